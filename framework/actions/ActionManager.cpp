@@ -1,0 +1,115 @@
+// Runs the actions of every node.
+#include "framework/actions/ActionManager.h"
+
+#include "framework/actions/Action.h"
+
+namespace fw {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (action == nullptr || target == nullptr) return;
+    if (!_pausedTargets.contains(target)) _pausedTargets[target] = paused;
+    _entries.push_back({RefPtr<Action>(action), target, _frame, false});
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (auto& entry : _entries) {
+        if (!entry.removed && entry.action.get() == action) {
+            entry.removed = true;
+            entry.action->stop();
+            break;
+        }
+    }
+    purgeRemoved();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    for (auto& entry : _entries) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+            entry.removed = true;
+            entry.action->stop();
+            break;
+        }
+    }
+    purgeRemoved();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    for (auto& entry : _entries) {
+        if (!entry.removed && entry.target == target) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+    _pausedTargets.erase(target);
+    purgeRemoved();
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& entry : _entries) {
+        if (!entry.removed) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+    _pausedTargets.clear();
+    purgeRemoved();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const auto& entry : _entries) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+            return entry.action.get();
+        }
+    }
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    size_t count = 0;
+    for (const auto& entry : _entries) count += !entry.removed && entry.target == target;
+    return count;
+}
+
+size_t ActionManager::getNumberOfRunningActions() const {
+    size_t count = 0;
+    for (const auto& entry : _entries) count += !entry.removed;
+    return count;
+}
+
+void ActionManager::pauseTarget(Node* target) { _pausedTargets[target] = true; }
+
+void ActionManager::resumeTarget(Node* target) { _pausedTargets[target] = false; }
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    const auto found = _pausedTargets.find(target);
+    return found != _pausedTargets.end() && found->second;
+}
+
+void ActionManager::update(float dt) {
+    _updating = true;
+    // Actions added by a step are appended past `count` and first stepped next frame.
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_entries[i].removed || isTargetPaused(_entries[i].target)) continue;
+        RefPtr<Action> action = _entries[i].action;
+        action->step(_entries[i].startFrame == _frame ? 0.0f : dt);
+        if (!_entries[i].removed && action->isDone()) {
+            _entries[i].removed = true;
+            action->stop();
+        }
+    }
+    _updating = false;
+    purgeRemoved();
+}
+
+void ActionManager::purgeRemoved() {
+    if (_updating) return;
+    std::erase_if(_entries, [](const Entry& entry) { return entry.removed; });
+}
+
+}  // namespace fw

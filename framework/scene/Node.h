@@ -1,0 +1,175 @@
+// The element of the scene graph: a transform (position, anchor, size, scale, rotation), a look
+// (visibility, opacity and colour, both cascading to the children), children kept in z-order then
+// in order of arrival, a lifecycle (enter, transition finished, exit, cleanup), and the actions and
+// timed callbacks that run on it only while it is on stage.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/base/Color.h"
+#include "framework/base/Geometry.h"
+#include "framework/base/Ref.h"
+#include "framework/base/Scheduler.h"
+
+namespace fw {
+
+class Action;
+class Scene;
+
+class Node : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    Node();
+    static Node* create() { return fw::create<Node>(); }
+    virtual bool init() { return true; }
+    ~Node() override;
+
+    // --- Identity and order -------------------------------------------------------------
+    int getTag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& name) { _name = name; }
+    int getLocalZOrder() const { return _localZOrder; }
+    void setLocalZOrder(int z);
+
+    // --- Tree ---------------------------------------------------------------------------
+    void addChild(Node* child);
+    void addChild(Node* child, int localZOrder);
+    void addChild(Node* child, int localZOrder, int tag);
+    void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const std::vector<Node*>& getChildren() const { return _children; }
+    size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+    // The scene this node hangs under, or nullptr.
+    Scene* getScene() const;
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren();
+    void removeAllChildrenWithCleanup(bool cleanup);
+    // Bumped on every change of structure or order anywhere in any tree.
+    static unsigned long sceneGraphVersion();
+
+    // --- Transform ----------------------------------------------------------------------
+    const Vec2& getPosition() const { return _position; }
+    void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    void setPositionX(float x) { setPosition(x, _position.y); }
+    void setPositionY(float y) { setPosition(_position.x, y); }
+    // Fraction of the content size that sits at the position: (0,0) lower left, (0.5,0.5) centre.
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Size& getContentSize() const { return _contentSize; }
+    virtual void setContentSize(const Size& size);
+    float getScale() const { return _scaleX; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    void setScale(float scale);
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX);
+    void setScaleY(float scaleY);
+    // Degrees, clockwise.
+    float getRotation() const { return _rotation; }
+    void setRotation(float degrees);
+
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The same, with node points measured from the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // The content rectangle in the parent's space.
+    Rect getBoundingBox() const;
+
+    // --- Look ---------------------------------------------------------------------------
+    bool isVisible() const { return _visible; }
+    virtual void setVisible(bool visible);
+    uint8_t getOpacity() const { return _realOpacity; }
+    // Opacity as drawn: this node's times every ancestor's (cascading).
+    uint8_t getDisplayedOpacity() const { return _displayedOpacity; }
+    virtual void setOpacity(uint8_t opacity);
+    const Color3B& getColor() const { return _realColor; }
+    const Color3B& getDisplayedColor() const { return _displayedColor; }
+    virtual void setColor(const Color3B& color);
+    void setCascadeOpacityEnabled(bool enabled);
+    void setCascadeColorEnabled(bool enabled);
+
+    // --- Lifecycle ----------------------------------------------------------------------
+    // Subclasses call the base first. Children enter before the node marks itself running.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and timers and drops listeners, of this node and all below it.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+
+    // --- Actions ------------------------------------------------------------------------
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // --- Timed callbacks ----------------------------------------------------------------
+    void schedule(const Scheduler::Callback& callback, float interval, const std::string& key);
+    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat,
+                  float delay, const std::string& key);
+    void scheduleOnce(const Scheduler::Callback& callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    // Calls update(dt) every frame while on stage.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt) {}
+    // Pauses or resumes this node's actions, timers and listeners' node checks.
+    void pause();
+    void resume();
+
+protected:
+    // Children reordered or inserted: re-sorts and bumps the version.
+    void insertChild(Node* child, int localZOrder);
+    void updateDisplayedOpacity(uint8_t parentOpacity);
+    void updateDisplayedColor(const Color3B& parentColor);
+
+private:
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    int _tag = kInvalidTag;
+    std::string _name;
+    int _localZOrder = 0;
+    unsigned long _orderOfArrival = 0;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _scaleX = 1;
+    float _scaleY = 1;
+    float _rotation = 0;
+
+    bool _visible = true;
+    uint8_t _realOpacity = 255;
+    uint8_t _displayedOpacity = 255;
+    Color3B _realColor;
+    Color3B _displayedColor;
+    bool _cascadeOpacity = true;
+    bool _cascadeColor = true;
+
+    bool _running = false;
+    bool _transitionFinished = false;
+};
+
+}  // namespace fw

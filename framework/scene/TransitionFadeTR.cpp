@@ -1,0 +1,34 @@
+// The tiled fade toward the top-right corner.
+#include "framework/scene/TransitionFadeTR.h"
+
+#include <algorithm>
+
+namespace fw {
+namespace {
+
+// How far behind the wave's front a tile takes to vanish, as a share of the diagonal.
+constexpr float kWaveWidth = 0.25f;
+
+}  // namespace
+
+TransitionFadeTR* TransitionFadeTR::create(float duration, Scene* inScene) {
+    auto* transition = new (std::nothrow) TransitionFadeTR();
+    if (transition != nullptr && transition->initWithDuration(duration, inScene)) {
+        transition->autorelease();
+        return transition;
+    }
+    delete transition;
+    return nullptr;
+}
+
+float TransitionFadeTR::tileScaleAt(int column, int row, float progress) {
+    const float place = static_cast<float>(column + row + 1) / (kColumns + kRows);
+    const float front = std::clamp(progress, 0.0f, 1.0f) * (1.0f + kWaveWidth);
+    return std::clamp(1.0f - (front - place) / kWaveWidth, 0.0f, 1.0f);
+}
+
+float TransitionFadeTR::getTileScale(int column, int row) const {
+    return tileScaleAt(column, row, getProgress());
+}
+
+}  // namespace fw
