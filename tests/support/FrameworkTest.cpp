@@ -6,6 +6,7 @@
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
@@ -21,6 +22,8 @@ void FrameworkTest::SetUp() {
     _dataDirectory = std::make_unique<TempDirectory>();
     fw::DataDirectory::set(_dataDirectory->path());
     fw::FileUtils::getInstance()->setDefaultResourceRoot(_dataDirectory->path());
+    // Tests hear nothing; what they asked to play is read back through RecordedAudio.h.
+    fw::AudioEngine::useBackend("silent");
     fw::Director::getInstance();
 }
 
@@ -28,6 +31,7 @@ void FrameworkTest::TearDown() {
     // Before the director: the client posts its replies to the director's scheduler.
     fw::HttpClient::destroyInstance();
     fw::SettingsStore::destroyInstance();
+    fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
