@@ -52,15 +52,18 @@ void FrameworkTest::runScene(fw::Scene* scene) {
 }
 
 void FrameworkTest::touchBegin(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began,
+                                                            point);
 }
 
 void FrameworkTest::touchMove(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved,
+                                                            point);
 }
 
 void FrameworkTest::touchEnd(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended,
+                                                            point);
 }
 
 void FrameworkTest::tap(fw::Vec2 point) {
