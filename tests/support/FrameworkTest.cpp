@@ -5,6 +5,7 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/SettingsStore.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
@@ -21,6 +22,7 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    fw::SettingsStore::destroyInstance();
     fw::Director::destroyInstance();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
