@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/PresetSettings.h"
+#include "desktop/SettingsDump.h"
 #include "framework/platform/SettingsStore.h"
 #include "support/FrameworkTest.h"
 
@@ -56,6 +57,9 @@ TEST_F(CommandLineTest, PresetValuesAreStoredAsWhatTheyReadAs) {
     EXPECT_DOUBLE_EQ(store->getDoubleForKey("bonus"), -1.5);
     EXPECT_FALSE(store->getBoolForKey("music", true));
     EXPECT_EQ(store->getStringForKey("style"), "headIcon_3.png");
+    EXPECT_EQ(tidewick::host::SettingsDump::describeAll(),
+              (nlohmann::json{
+                  {"bonus", -1.5}, {"gems", 250}, {"music", 0}, {"style", "headIcon_3.png"}}));
 }
 
 }  // namespace
