@@ -107,6 +107,9 @@ public:
     virtual void setColor(const Color3B& color);
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
+    // Shows the picture frame of that name. Frame animations (Animate) call this on their
+    // target; a node that draws pictures (a sprite) overrides it, a plain node shows nothing.
+    virtual void setDisplayFrameName(const std::string& frameName) {}
 
     // --- Inspection (scene dumps and scripted checks) ----------------------------------
     // The text the node shows (labels, text widgets), empty for others.

@@ -4,7 +4,9 @@
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
@@ -18,11 +20,16 @@ void FrameworkTest::SetUp() {
     _dataDirectory = std::make_unique<TempDirectory>();
     fw::DataDirectory::set(_dataDirectory->path());
     fw::FileUtils::getInstance()->setDefaultResourceRoot(_dataDirectory->path());
+    // Tests hear nothing; what they asked to play is read back through RecordedAudio.h.
+    fw::AudioEngine::useBackend("silent");
     fw::Director::getInstance();
 }
 
 void FrameworkTest::TearDown() {
+    // Before the director: the client posts its replies to the director's scheduler.
+    fw::HttpClient::destroyInstance();
     fw::SettingsStore::destroyInstance();
+    fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
