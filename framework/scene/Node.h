@@ -128,8 +128,8 @@ public:
 
     // --- Timed callbacks ----------------------------------------------------------------
     void schedule(const Scheduler::Callback& callback, float interval, const std::string& key);
-    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(const Scheduler::Callback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
