@@ -18,6 +18,7 @@
 #include "framework/actions/Hide.h"
 #include "framework/actions/MoveBy.h"
 #include "framework/actions/MoveTo.h"
+#include "framework/actions/RepeatForever.h"
 #include "framework/actions/RotateBy.h"
 #include "framework/actions/RotateTo.h"
 #include "framework/actions/ScaleBy.h"
@@ -169,6 +170,14 @@ TEST_F(ActionEndPointsTest, BlinkBlinksTheAskedNumberOfTimesAndRestoresOnStop) {
     EXPECT_TRUE(node->isVisible());
     node->stopActionByTag(3);
     EXPECT_FALSE(node->isVisible()) << "back to how it was before blinking";
+
+    // A lamp blinking for ever, stopped while hidden, comes back on.
+    node->setVisible(true);
+    node->runAction(fw::RepeatForever::create(fw::Blink::create(1.0f, 5)))->setTag(4);
+    stepFrames(63);  // the first half of a blink in the second round
+    EXPECT_FALSE(node->isVisible());
+    node->stopActionByTag(4);
+    EXPECT_TRUE(node->isVisible());
 }
 
 }  // namespace

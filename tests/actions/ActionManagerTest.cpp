@@ -75,6 +75,13 @@ TEST_F(ActionManagerTest, ActionsPauseOffStageAndAreDroppedOnCleanup) {
     EXPECT_EQ(node->getPositionX(), 60.0f) << "cleanup dropped the move";
 }
 
+TEST_F(ActionManagerTest, ReplacingTheSceneDropsTheOldScenesActions) {
+    node->runAction(fw::RepeatForever::create(fw::RotateBy::create(1, 360)));
+    fw::Director::getInstance()->replaceScene(fw::Scene::create());
+    stepFrames(1);
+    EXPECT_EQ(manager().getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionManagerTest, ActionOnANodeNotYetOnStageWaitsForIt) {
     fw::RefPtr<fw::Node> later = fw::Node::create();
     later->runAction(fw::MoveBy::create(0.5f, {60, 0}));
