@@ -7,6 +7,7 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/SettingsStore.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
@@ -23,6 +24,7 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    fw::SettingsStore::destroyInstance();
     fw::Director::destroyInstance();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
@@ -52,15 +54,18 @@ void FrameworkTest::runScene(fw::Scene* scene) {
 }
 
 void FrameworkTest::touchBegin(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began,
+                                                            point);
 }
 
 void FrameworkTest::touchMove(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved,
+                                                            point);
 }
 
 void FrameworkTest::touchEnd(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended,
+                                                            point);
 }
 
 void FrameworkTest::tap(fw::Vec2 point) {
