@@ -11,6 +11,7 @@
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
+#include "profile/User.h"
 
 namespace fwtest {
 
@@ -24,6 +25,7 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    User::destroyInstance();
     fw::SettingsStore::destroyInstance();
     fw::Director::destroyInstance();
     fw::FileUtils::destroyInstance();
