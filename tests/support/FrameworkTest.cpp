@@ -7,6 +7,7 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
@@ -24,6 +25,8 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    // Before the director: the client posts its replies to the director's scheduler.
+    fw::HttpClient::destroyInstance();
     fw::SettingsStore::destroyInstance();
     fw::Director::destroyInstance();
     fw::FileUtils::destroyInstance();
