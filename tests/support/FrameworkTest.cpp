@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/GameDataManager.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
@@ -12,6 +13,7 @@
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
+#include "profile/User.h"
 
 namespace fwtest {
 
@@ -25,6 +27,9 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    // The game's singletons first: they hold records and write to the settings store.
+    GameDataManager::destroyInstance();
+    User::destroyInstance();
     // Before the director: the client posts its replies to the director's scheduler.
     fw::HttpClient::destroyInstance();
     fw::SettingsStore::destroyInstance();
