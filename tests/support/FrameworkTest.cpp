@@ -9,7 +9,9 @@
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/render/Renderer.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
@@ -36,6 +38,9 @@ void FrameworkTest::TearDown() {
     fw::SettingsStore::destroyInstance();
     fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
+    // Caches let go of their textures before the renderer that holds the pixels goes.
+    fw::ResourceCaches::destroyAll();
+    fw::Renderer::uninstall();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
     fw::DataDirectory::set("");
