@@ -7,6 +7,8 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/HostCallbacks.h"
+#include "framework/platform/HostMethods.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
@@ -24,6 +26,8 @@ void FrameworkTest::SetUp() {
 
 void FrameworkTest::TearDown() {
     fw::Director::destroyInstance();
+    fw::HostMethods::setBackend(nullptr);
+    fw::HostCallbacks::clear();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
     fw::DataDirectory::set("");
@@ -52,15 +56,18 @@ void FrameworkTest::runScene(fw::Scene* scene) {
 }
 
 void FrameworkTest::touchBegin(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began,
+                                                            point);
 }
 
 void FrameworkTest::touchMove(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved,
+                                                            point);
 }
 
 void FrameworkTest::touchEnd(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended,
+                                                            point);
 }
 
 void FrameworkTest::tap(fw::Vec2 point) {
