@@ -56,6 +56,9 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     // Bumped on every change of structure or order anywhere in any tree.
     static unsigned long sceneGraphVersion();
+    // `root` and everything under it in the order drawn: children with z-order below zero,
+    // then the node, then its other children. The last one is drawn on top.
+    static void collectInDrawOrder(Node* root, std::vector<Node*>& out);
 
     // --- Transform ----------------------------------------------------------------------
     const Vec2& getPosition() const { return _position; }
@@ -104,6 +107,19 @@ public:
     virtual void setColor(const Color3B& color);
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
+    // Shows the picture frame of that name. Frame animations (Animate) call this on their
+    // target; a node that draws pictures (a sprite) overrides it, a plain node shows nothing.
+    virtual void setDisplayFrameName(const std::string& frameName) {}
+
+    // --- Inspection (scene dumps and scripted checks) ----------------------------------
+    // The text the node shows (labels, text widgets), empty for others.
+    virtual std::string describeText() const { return {}; }
+    // The picture or sprite frame the node shows, empty for others.
+    virtual std::string describePicture() const { return {}; }
+    // Visible, and every ancestor visible too.
+    bool isVisibleOnScreen() const;
+    // The content rectangle in world (design) space.
+    Rect getWorldBoundingBox() const;
 
     // --- Lifecycle ----------------------------------------------------------------------
     // Subclasses call the base first. Children enter before the node marks itself running.
@@ -125,8 +141,8 @@ public:
 
     // --- Timed callbacks ----------------------------------------------------------------
     void schedule(const Scheduler::Callback& callback, float interval, const std::string& key);
-    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(const Scheduler::Callback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
