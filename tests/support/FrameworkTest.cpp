@@ -13,6 +13,7 @@
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
+#include "profile/User.h"
 
 namespace fwtest {
 
@@ -30,6 +31,7 @@ void FrameworkTest::SetUp() {
 void FrameworkTest::TearDown() {
     // Before the director: the client posts its replies to the director's scheduler.
     fw::HttpClient::destroyInstance();
+    User::destroyInstance();
     fw::SettingsStore::destroyInstance();
     fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
