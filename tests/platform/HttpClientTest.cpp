@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/FrameworkTest.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The fixture every framework and game test starts from.
 #include "support/FrameworkTest.h"
 
+#include "engine/GameDataManager.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
@@ -29,9 +30,11 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    // The game's singletons first: they hold records and write to the settings store.
+    GameDataManager::destroyInstance();
+    User::destroyInstance();
     // Before the director: the client posts its replies to the director's scheduler.
     fw::HttpClient::destroyInstance();
-    User::destroyInstance();
     fw::SettingsStore::destroyInstance();
     fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();

@@ -1,5 +1,5 @@
 // A small loopback HTTP server for the HTTP client's tests.
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
