@@ -8,6 +8,7 @@
 #include "framework/actions/ActionManager.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/render/DrawContext.h"
 #include "framework/scene/Scene.h"
 
 namespace fw {
@@ -177,14 +178,17 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::setPosition(const Vec2& position) {
     _position = position;
+    markTransformDirty();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     _anchorPoint = anchor;
+    markTransformDirty();
 }
 
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
+    markTransformDirty();
 }
 
 void Node::setScale(float scale) {
@@ -194,21 +198,24 @@ void Node::setScale(float scale) {
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
     _scaleY = scaleY;
+    markTransformDirty();
 }
 
 void Node::setScaleX(float scaleX) {
-    _scaleX = scaleX;
+    setScale(scaleX, _scaleY);
 }
 
 void Node::setScaleY(float scaleY) {
-    _scaleY = scaleY;
+    setScale(_scaleX, scaleY);
 }
 
 void Node::setRotation(float degrees) {
     _rotation = degrees;
+    markTransformDirty();
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
     const Vec2 anchorInPoints(_anchorPoint.x * _contentSize.width,
                               _anchorPoint.y * _contentSize.height);
     AffineTransform transform = AffineTransform::translation(_position.x, _position.y);
@@ -216,7 +223,10 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (_scaleX != 1 || _scaleY != 1) {
         transform = transform.after(AffineTransform::scaling(_scaleX, _scaleY));
     }
-    return transform.after(AffineTransform::translation(-anchorInPoints.x, -anchorInPoints.y));
+    _transform =
+        transform.after(AffineTransform::translation(-anchorInPoints.x, -anchorInPoints.y));
+    _transformDirty = false;
+    return _transform;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -319,6 +329,20 @@ bool Node::isVisibleOnScreen() const {
 Rect Node::getWorldBoundingBox() const {
     return getNodeToWorldTransform().applyToRect(
         Rect(0, 0, _contentSize.width, _contentSize.height));
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+void Node::visit(DrawContext& context, const AffineTransform& parentToWorld) {
+    if (!_visible) return;
+    const AffineTransform toWorld = parentToWorld.after(getNodeToParentTransform());
+    size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        _children[i]->visit(context, toWorld);
+    }
+    draw(context, toWorld);
+    for (; i < _children.size(); ++i)
+        _children[i]->visit(context, toWorld);
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------

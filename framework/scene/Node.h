@@ -17,6 +17,7 @@
 namespace fw {
 
 class Action;
+class DrawContext;
 class Scene;
 
 class Node : public Ref {
@@ -121,6 +122,13 @@ public:
     // The content rectangle in world (design) space.
     Rect getWorldBoundingBox() const;
 
+    // --- Drawing ------------------------------------------------------------------------
+    // Draws the subtree in order: children with z < 0, this node, the other children. An
+    // invisible node draws nothing below it.
+    virtual void visit(DrawContext& context, const AffineTransform& parentToWorld);
+    // Draws this node alone; `toWorld` maps node space to design space.
+    virtual void draw(DrawContext& context, const AffineTransform& toWorld) {}
+
     // --- Lifecycle ----------------------------------------------------------------------
     // Subclasses call the base first. Children enter before the node marks itself running.
     virtual void onEnter();
@@ -160,6 +168,9 @@ protected:
     void insertChild(Node* child, int localZOrder);
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
+    void markTransformDirty() { _transformDirty = true; }
+    // The displayed colour with the displayed opacity, as drawing nodes tint with.
+    Color4B displayedColor4B() const { return Color4B(_displayedColor, _displayedOpacity); }
 
 private:
     Node* _parent = nullptr;
@@ -175,6 +186,9 @@ private:
     float _scaleX = 1;
     float _scaleY = 1;
     float _rotation = 0;
+    // The node-to-parent transform, worked out again only after the transform changed.
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
 
     bool _visible = true;
     uint8_t _realOpacity = 255;

@@ -11,7 +11,9 @@
 #include "framework/platform/HostMethods.h"
 #include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/render/Renderer.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
@@ -40,6 +42,9 @@ void FrameworkTest::TearDown() {
     fw::Director::destroyInstance();
     fw::HostMethods::setBackend(nullptr);
     fw::HostCallbacks::clear();
+    // Caches let go of their textures before the renderer that holds the pixels goes.
+    fw::ResourceCaches::destroyAll();
+    fw::Renderer::uninstall();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
     fw::DataDirectory::set("");
