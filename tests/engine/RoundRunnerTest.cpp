@@ -1,0 +1,39 @@
+// The code player plays whole rounds on the virtual clock: a round lasts as long as its clock
+// allows, every claim it makes succeeds, and the engine is left cleared for the next round.
+#include <gtest/gtest.h>
+
+#include "EngineTest.h"
+#include "engine/RoundRunner.h"
+#include "profile/StringKit.h"
+#include "profile/User.h"
+
+namespace {
+
+using RoundRunnerTest = EngineTest;
+
+TEST_F(RoundRunnerTest, PlaysRoundsAgainstTheRoundClock) {
+    RoundRunner runner;
+    for (int cards = 1; cards <= 6; ++cards) {
+        const int stockBefore = User::Instance()->getProp();
+        const int64_t start = StringKit::getcurrentTimeSceconds();
+        const RoundReport report = runner.playRound(chapter(), 2, cards);
+        const int64_t played = StringKit::getcurrentTimeSceconds() - start;
+        const int roundSeconds = GameDataManager::roundSeconds[cards - 1];
+        EXPECT_EQ(report.cards, cards);
+        // Claims pause the clock and time cells add 10 s each; balls take 1.25 to 1.75 s.
+        const int64_t roundTime = played - 2 * report.claims;
+        if (!report.allCardsComplete) {
+            EXPECT_GE(roundTime, roundSeconds) << cards << " cards";
+        }
+        EXPECT_LE(roundTime, roundSeconds + 10 * report.powerUpsUsed + 2) << cards << " cards";
+        EXPECT_GE(report.ballsCalled, roundTime / 1.75 - 1) << cards << " cards";
+        EXPECT_GE(report.bingos, report.claims);
+        EXPECT_GT(report.claims, 0) << cards << " cards";
+        EXPECT_GE(report.ballsToFirstBingo, 4);
+        EXPECT_EQ(User::Instance()->getProp(), stockBefore - report.powerUpsUsed);
+        EXPECT_EQ(engine->ballNum, 0);
+        EXPECT_TRUE(engine->isPaused);
+    }
+}
+
+}  // namespace
