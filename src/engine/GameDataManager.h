@@ -82,8 +82,9 @@ public:
     // Power-ups and the charge meter.
     int getChargeProgress() const;
     int randProp();
-    // Uses the offered power-up on the shown page; false when nothing is offered or the page
-    // holds no cell it can use (then the offer and the full meter stay as they were).
+    // Uses the offered power-up on the shown page when the meter is full; false when nothing is
+    // offered, the meter is not full, or the page holds no cell it can use (then the offer and
+    // the full meter stay as they were).
     bool useProp();
 
     // Server time: one GET to the configured host; the reply arrives on the main thread.
