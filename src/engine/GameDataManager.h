@@ -68,6 +68,8 @@ public:
     int getLocalTime() const;
     static std::string getHeadIconName(int n);
     int getCardCount() const { return ballNum / kCellsPerCard; }
+    // A card takes daubs, holds the ball and takes power-ups until it has more than 3 bingos.
+    bool isCardOpen(int card) const;
 
     // Bingo patterns; every test marks the cells of a complete pattern.
     bool checkRowPossible(int cellIndex);
@@ -149,7 +151,6 @@ private:
     void advanceCharge();
     void applyCellKind(const BingoBall& cell);
     void collectBonusStar();
-    bool isCardOpen(int card) const;
     bool allCardsComplete() const;
     bool isCellIndex(int cellIndex) const;
     bool isCard(int card) const;

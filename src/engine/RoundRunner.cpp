@@ -8,16 +8,6 @@
 #include "engine/GameDataManager.h"
 #include "framework/base/Clock.h"
 
-namespace {
-
-constexpr int kCompleteBingos = 3;
-
-bool isCardOpen(const GameDataManager& engine, int card) {
-    return engine.checkerBingos[card] <= kCompleteBingos;
-}
-
-}  // namespace
-
 RoundRunner::RoundRunner(RoundRunnerSettings settings)
     : _settings(settings), _reaction(settings.reactionSeed) {}
 
@@ -70,7 +60,7 @@ void RoundRunner::daubCurrentBall(GameDataManager& engine) {
     std::vector<int> cells;
     for (int i = 0; i < engine.ballNum; ++i) {
         const BingoBall& cell = *engine.checkerBalls[i];
-        if (!cell.isDaubed && isCardOpen(engine, i / 25) && cell.sameNumberAs(ball)) {
+        if (!cell.isDaubed && engine.isCardOpen(i / 25) && cell.sameNumberAs(ball)) {
             cells.push_back(i);
         }
     }
@@ -91,14 +81,14 @@ void RoundRunner::creditBingoCells(GameDataManager& engine) {
     }
     bool allComplete = true;
     for (int card = 0; card < engine.getCardCount(); ++card) {
-        allComplete = allComplete && !isCardOpen(engine, card);
+        allComplete = allComplete && !engine.isCardOpen(card);
     }
     engine.allCheckersDone = allComplete;
 }
 
 void RoundRunner::claimCards(GameDataManager& engine, RoundReport& report) {
     for (int card = 0; card < engine.getCardCount(); ++card) {
-        if (!isCardOpen(engine, card)) continue;
+        if (!engine.isCardOpen(card)) continue;
         if (engine.countCompletePatterns(card) <= engine.checkerBingos[card]) continue;
         engine.pauseGame();
         engine.checkAllPossible(card);
@@ -113,7 +103,7 @@ void RoundRunner::claimCards(GameDataManager& engine, RoundReport& report) {
 void RoundRunner::usePowerUpWhenFull(GameDataManager& engine, RoundReport& report) {
     if (engine.currentProp == -1 || engine.getChargeProgress() != 100) return;
     for (int card = 0; card < engine.getCardCount(); ++card) {
-        if (!isCardOpen(engine, card)) continue;
+        if (!engine.isCardOpen(card)) continue;
         engine.currentPage = card / 2 + 1;
         break;
     }
