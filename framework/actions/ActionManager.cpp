@@ -7,12 +7,14 @@ namespace fw {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) return;
-    if (!_pausedTargets.contains(target)) _pausedTargets[target] = paused;
-    _entries.push_back({RefPtr<Action>(action), target, _frame, false});
+    const auto [flag, added] = _pausedTargets.try_emplace(target, paused);
+    _entries.push_back({RefPtr<Action>(action), target, &flag->second, _frame, false});
     action->startWithTarget(target);
 }
 
@@ -71,23 +73,24 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     size_t count = 0;
-    for (const auto& entry : _entries) count += !entry.removed && entry.target == target;
+    for (const auto& entry : _entries)
+        count += !entry.removed && entry.target == target;
     return count;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const auto& entry : _entries) count += !entry.removed;
+    for (const auto& entry : _entries)
+        count += !entry.removed;
     return count;
 }
 
-void ActionManager::pauseTarget(Node* target) { _pausedTargets[target] = true; }
+void ActionManager::pauseTarget(Node* target) {
+    _pausedTargets[target] = true;
+}
 
-void ActionManager::resumeTarget(Node* target) { _pausedTargets[target] = false; }
-
-bool ActionManager::isTargetPaused(const Node* target) const {
-    const auto found = _pausedTargets.find(target);
-    return found != _pausedTargets.end() && found->second;
+void ActionManager::resumeTarget(Node* target) {
+    _pausedTargets[target] = false;
 }
 
 void ActionManager::update(float dt) {
@@ -95,7 +98,7 @@ void ActionManager::update(float dt) {
     // Actions added by a step are appended past `count` and first stepped next frame.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (_entries[i].removed || isTargetPaused(_entries[i].target)) continue;
+        if (_entries[i].removed || *_entries[i].paused) continue;
         RefPtr<Action> action = _entries[i].action;
         action->step(_entries[i].startFrame == _frame ? 0.0f : dt);
         if (!_entries[i].removed && action->isDone()) {

@@ -4,6 +4,13 @@
 #include <algorithm>
 
 namespace fw {
+namespace {
+
+// Slack for frame times that do not add up exactly in floating point (15 frames of 1/60 s
+// must reach a quarter of a second).
+constexpr float kTimeSlack = 1e-4f;
+
+}  // namespace
 
 struct Scheduler::Timer {
     Callback callback;
@@ -97,14 +104,20 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : _timers) timer->removed = true;
-    for (auto& entry : _updates) entry->removed = true;
+    for (auto& timer : _timers)
+        timer->removed = true;
+    for (auto& entry : _updates)
+        entry->removed = true;
     _pausedTargets.clear();
 }
 
-void Scheduler::pauseTarget(const void* target) { _pausedTargets[target] = true; }
+void Scheduler::pauseTarget(const void* target) {
+    _pausedTargets[target] = true;
+}
 
-void Scheduler::resumeTarget(const void* target) { _pausedTargets[target] = false; }
+void Scheduler::resumeTarget(const void* target) {
+    _pausedTargets[target] = false;
+}
 
 bool Scheduler::isTargetPaused(const void* target) const {
     const auto found = _pausedTargets.find(target);
@@ -123,7 +136,7 @@ void Scheduler::fire(Timer& timer, float dt) {
 void Scheduler::advanceTimer(Timer& timer, float dt) {
     timer.elapsed += dt;
     if (timer.timesFired == 0 && timer.delay > 0) {
-        if (timer.elapsed < timer.delay) return;
+        if (timer.elapsed + kTimeSlack < timer.delay) return;
         const float waited = timer.elapsed;
         timer.elapsed -= timer.delay;
         fire(timer, waited);
@@ -134,7 +147,7 @@ void Scheduler::advanceTimer(Timer& timer, float dt) {
         timer.elapsed = 0;
         return;
     }
-    while (!timer.removed && timer.elapsed >= timer.interval) {
+    while (!timer.removed && timer.elapsed + kTimeSlack >= timer.interval) {
         timer.elapsed -= timer.interval;
         fire(timer, timer.interval);
     }
@@ -168,7 +181,8 @@ void Scheduler::runMainThreadQueue() {
         std::lock_guard lock(_queueMutex);
         tasks.swap(_mainThreadQueue);
     }
-    for (auto& task : tasks) task();
+    for (auto& task : tasks)
+        task();
 }
 
 }  // namespace fw

@@ -31,7 +31,7 @@ constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 
 // A stored value of a storage kind we do not read (NULL, BLOB from an outside tool) is kept as
 // std::monostate: the key exists, but every typed read answers its default.
-using Value = std::variant<std::monostate, int64_t, double, std::string>;
+using Value = SettingsStore::StoredValue;
 
 // Failures that say nothing about the file's health: the store is then used in memory only and
 // the file is left alone, so a busy or unwritable store never loses the player's data.
@@ -329,6 +329,12 @@ bool SettingsStore::flush() {
         _impl->flushFailureReported = true;
     }
     return false;
+}
+
+void SettingsStore::forEachValue(
+    const std::function<void(const std::string& key, const StoredValue& value)>& visit) const {
+    for (const auto& [key, value] : _impl->values)
+        visit(key, value);
 }
 
 }  // namespace fw

@@ -17,6 +17,7 @@
 namespace fw {
 
 class Action;
+class DrawContext;
 class Scene;
 
 class Node : public Ref {
@@ -56,6 +57,9 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     // Bumped on every change of structure or order anywhere in any tree.
     static unsigned long sceneGraphVersion();
+    // `root` and everything under it in the order drawn: children with z-order below zero,
+    // then the node, then its other children. The last one is drawn on top.
+    static void collectInDrawOrder(Node* root, std::vector<Node*>& out);
 
     // --- Transform ----------------------------------------------------------------------
     const Vec2& getPosition() const { return _position; }
@@ -104,6 +108,26 @@ public:
     virtual void setColor(const Color3B& color);
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
+    // Shows the picture frame of that name. Frame animations (Animate) call this on their
+    // target; a node that draws pictures (a sprite) overrides it, a plain node shows nothing.
+    virtual void setDisplayFrameName(const std::string& frameName) {}
+
+    // --- Inspection (scene dumps and scripted checks) ----------------------------------
+    // The text the node shows (labels, text widgets), empty for others.
+    virtual std::string describeText() const { return {}; }
+    // The picture or sprite frame the node shows, empty for others.
+    virtual std::string describePicture() const { return {}; }
+    // Visible, and every ancestor visible too.
+    bool isVisibleOnScreen() const;
+    // The content rectangle in world (design) space.
+    Rect getWorldBoundingBox() const;
+
+    // --- Drawing ------------------------------------------------------------------------
+    // Draws the subtree in order: children with z < 0, this node, the other children. An
+    // invisible node draws nothing below it.
+    virtual void visit(DrawContext& context, const AffineTransform& parentToWorld);
+    // Draws this node alone; `toWorld` maps node space to design space.
+    virtual void draw(DrawContext& context, const AffineTransform& toWorld) {}
 
     // --- Lifecycle ----------------------------------------------------------------------
     // Subclasses call the base first. Children enter before the node marks itself running.
@@ -125,8 +149,8 @@ public:
 
     // --- Timed callbacks ----------------------------------------------------------------
     void schedule(const Scheduler::Callback& callback, float interval, const std::string& key);
-    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(const Scheduler::Callback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -144,6 +168,9 @@ protected:
     void insertChild(Node* child, int localZOrder);
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
+    void markTransformDirty() { _transformDirty = true; }
+    // The displayed colour with the displayed opacity, as drawing nodes tint with.
+    Color4B displayedColor4B() const { return Color4B(_displayedColor, _displayedOpacity); }
 
 private:
     Node* _parent = nullptr;
@@ -159,6 +186,9 @@ private:
     float _scaleX = 1;
     float _scaleY = 1;
     float _rotation = 0;
+    // The node-to-parent transform, worked out again only after the transform changed.
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
 
     bool _visible = true;
     uint8_t _realOpacity = 255;

@@ -33,7 +33,9 @@ void TransitionScene::update(float dt) {
     finish();
 }
 
-void TransitionScene::finish() { Director::getInstance()->finishTransition(_inScene.get()); }
+void TransitionScene::finish() {
+    Director::getInstance()->finishTransition(_inScene.get());
+}
 
 void TransitionScene::onExit() {
     Scene::onExit();
@@ -47,6 +49,11 @@ void TransitionScene::onExit() {
 void TransitionScene::cleanup() {
     Scene::cleanup();
     _outScene = nullptr;
+}
+
+void TransitionScene::visit(DrawContext& context, const AffineTransform& parentToWorld) {
+    if (_outScene) _outScene->visit(context, parentToWorld);
+    if (_inScene) _inScene->visit(context, parentToWorld);
 }
 
 }  // namespace fw

@@ -1,0 +1,39 @@
+// The desktop host's command line: every option, its argument and what it sets, read from one
+// table. Unknown options and missing arguments are errors the host reports before it starts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tidewick::host {
+
+struct HostOptions {
+    bool showVersion = false;
+    bool showHelp = false;
+    bool headless = false;
+    bool gallery = false;
+    std::string shotFile;
+    std::string scriptFile;
+    std::string outputDirectory = ".";
+    std::string dataDirectory;
+    std::string resourceDirectory;
+    std::string settingsFile;
+    std::optional<int64_t> clockEpochSeconds;
+    // KEY=VALUE pairs stored in the settings store before the game starts.
+    std::vector<std::pair<std::string, std::string>> presetSettings;
+    // Host settings given on the command line (they win over the settings file).
+    std::vector<std::pair<std::string, std::string>> hostSettings;
+};
+
+class CommandLine {
+public:
+    // Fills `options`; on a bad command line answers false and says why in `error`.
+    static bool parse(const std::vector<std::string>& arguments, HostOptions& options,
+                      std::string& error);
+    static std::string usage();
+};
+
+}  // namespace tidewick::host
