@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "config/XmlParser.h"
 #include "engine/RoundRunner.h"
+#include "framework/platform/SettingsStore.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 
@@ -33,6 +35,36 @@ TEST_F(RoundRunnerTest, PlaysRoundsAgainstTheRoundClock) {
         EXPECT_EQ(User::Instance()->getProp(), stockBefore - report.powerUpsUsed);
         EXPECT_EQ(engine->ballNum, 0);
         EXPECT_TRUE(engine->isPaused);
+    }
+}
+
+// The shipped chapter file: the engine makes its twelve working chapters from it, and a round
+// of every chapter at every bet level plays and saves under that chapter's own keys.
+class ShippedChaptersTest : public fwtest::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        ASSERT_NE(XmlParser::createWithFile(TIDEWICK_SOURCE_DIR "/assets/config/chapter.xml"),
+                  nullptr);
+    }
+};
+
+TEST_F(ShippedChaptersTest, EveryChapterPlaysAtEveryBetLevel) {
+    GameDataManager* engine = GameDataManager::getInstance();
+    ASSERT_EQ(engine->chapterList.size(), 12u);
+    RoundRunner runner;
+    for (size_t i = 0; i < engine->chapterList.size(); ++i) {
+        ChapterData* chapter = engine->chapterList[i];
+        EXPECT_EQ(chapter->getSid(), static_cast<int>(i) + 1);
+        EXPECT_EQ(chapter->currentJackpot, chapter->jackpot);
+        for (int bet = 1; bet <= static_cast<int>(chapter->bets.size()); ++bet) {
+            const int potBefore = chapter->bonusPot;
+            const RoundReport report = runner.playRound(chapter, bet, 1 + bet % 6);
+            EXPECT_GT(report.ballsCalled, 0);
+            EXPECT_GT(chapter->bonusPot, potBefore);
+            EXPECT_EQ(fw::SettingsStore::getInstance()->getIntegerForKey(chapter->bonusawardkey),
+                      chapter->bonusPot);
+        }
     }
 }
 
