@@ -40,6 +40,7 @@ void RoundRunner::playBall(GameDataManager& engine, RoundReport& report) {
     _ballOfThisStep = report.ballsCalled;
     daubCurrentBall(engine);
     countNewBall(engine, report);
+    creditBingoCells(engine, report);
     claimCards(engine, report);
     usePowerUpWhenFull(engine, report);
     // The ball is on no open card (or was already daubed by a power-up): ask for the next one.
@@ -67,17 +68,19 @@ void RoundRunner::daubCurrentBall(GameDataManager& engine) {
     for (int cell : cells) {
         if (engine.checkBall(cell)) engine.nextBall();
     }
-    creditBingoCells(engine);
 }
 
-// As the play scene does when it first shows a daubed bingo cell: one bingo for its card.
-void RoundRunner::creditBingoCells(GameDataManager& engine) {
+// As the play scene does when it first shows a daubed bingo cell: one bingo for its card, with
+// the same celebration as a claim.
+void RoundRunner::creditBingoCells(GameDataManager& engine, RoundReport& report) {
     for (int i = 0; i < engine.ballNum; ++i) {
         BingoBall& cell = *engine.checkerBalls[i];
         if (cell.kind != 12 || !cell.isDaubed || cell.isShown) continue;
         cell.isShown = true;
         cell.inBingo = true;
         ++engine.checkerBingos[i / 25];
+        ++report.bingoCells;
+        celebrate(engine, report);
     }
     bool allComplete = true;
     for (int card = 0; card < engine.getCardCount(); ++card) {
@@ -90,13 +93,18 @@ void RoundRunner::claimCards(GameDataManager& engine, RoundReport& report) {
     for (int card = 0; card < engine.getCardCount(); ++card) {
         if (!engine.isCardOpen(card)) continue;
         if (engine.countCompletePatterns(card) <= engine.checkerBingos[card]) continue;
-        engine.pauseGame();
         engine.checkAllPossible(card);
         ++report.claims;
-        if (report.ballsToFirstBingo < 0) report.ballsToFirstBingo = _ballOfThisStep;
-        advanceSeconds(_settings.secondsPerClaim);
-        engine.resumeGame();
+        celebrate(engine, report);
     }
+}
+
+// The bingo celebration pauses the round clock while it runs.
+void RoundRunner::celebrate(GameDataManager& engine, RoundReport& report) {
+    if (report.ballsToFirstBingo < 0) report.ballsToFirstBingo = _ballOfThisStep;
+    engine.pauseGame();
+    advanceSeconds(_settings.secondsPerClaim);
+    engine.resumeGame();
 }
 
 // Fires the power-up on the first page that still has an open card.
@@ -110,7 +118,7 @@ void RoundRunner::usePowerUpWhenFull(GameDataManager& engine, RoundReport& repor
     if (!engine.useProp()) return;
     ++report.powerUpsUsed;
     countNewBall(engine, report);
-    creditBingoCells(engine);
+    creditBingoCells(engine, report);
     claimCards(engine, report);
 }
 

@@ -22,8 +22,8 @@ TEST_F(RoundRunnerTest, PlaysRoundsAgainstTheRoundClock) {
         const int64_t played = StringKit::getcurrentTimeSceconds() - start;
         const int roundSeconds = GameDataManager::roundSeconds[cards - 1];
         EXPECT_EQ(report.cards, cards);
-        // Claims pause the clock and time cells add 10 s each; balls take 1.25 to 1.75 s.
-        const int64_t roundTime = played - 2 * report.claims;
+        // Bingos pause the clock for 2 s and time cells add 10 s each; balls take 1.25 to 1.75 s.
+        const int64_t roundTime = played - 2 * (report.claims + report.bingoCells);
         if (!report.allCardsComplete) {
             EXPECT_GE(roundTime, roundSeconds) << cards << " cards";
         }
