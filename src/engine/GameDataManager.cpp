@@ -602,8 +602,8 @@ int GameDataManager::randProp() {
 }
 
 // Items in stock are offered in turn: the least offered first, and the one on offer now only
-// again when nothing else is left. Each redraw either ends or raises the current item's count,
-// so the loop ends.
+// again when nothing else is left. The loop ends: a least-offered item in stock passes every
+// test once the count of the item on offer, raised at each tie, has passed the others.
 int GameDataManager::drawOfferCandidate() {
     User* user = User::Instance();
     for (;;) {
