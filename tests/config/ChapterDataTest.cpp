@@ -168,7 +168,8 @@ TEST_F(ChapterDataTest, PuzzleDrawPicksOnlyMissingPiecesEvenly) {
 }
 
 TEST_F(ChapterDataTest, BonusTimeCountsFromNowAndOnlyAStarClearsTheRequest) {
-    ChapterData* chapter = copy(3);
+    // Held across frames, which drain the autorelease pool.
+    fw::RefPtr<ChapterData> chapter = copy(3);
     const int now = static_cast<int>(fwtest::kTestEpochMicros / 1000000);
     chapter->SetBonusTime(3600, false);
     EXPECT_EQ(chapter->bonusEndTime, now + 3600);

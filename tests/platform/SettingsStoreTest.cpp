@@ -257,7 +257,7 @@ TEST_F(SettingsStoreTest, AWriterKilledAtRandomMomentsNeverDamagesOrLosesFlushed
     std::uniform_int_distribution<int> lifetimeMicros(0, 25000);
     fwtest::LogCapture log;
     int acknowledged = 0;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 300; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
