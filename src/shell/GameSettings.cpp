@@ -30,6 +30,10 @@ void GameSettings::reset() {
     get() = GameSettings();
 }
 
+bool GameSettings::isGameKey(const std::string& key) {
+    return key == kSupportEmail || key == kHostClass || key == kServerTimeUrl;
+}
+
 bool GameSettings::set(const std::string& key, const std::string& value) {
     std::string* const fields[] = {&_supportEmail, &_hostClass, &_serverTimeUrl};
     const char* const keys[] = {kSupportEmail, kHostClass, kServerTimeUrl};
@@ -41,7 +45,12 @@ bool GameSettings::set(const std::string& key, const std::string& value) {
     return false;
 }
 
-bool GameSettings::loadFile(const std::string& path, std::string& error) {
+void GameSettings::setAll(const Values& values) {
+    for (const auto& [key, value] : values)
+        set(key, value);
+}
+
+bool GameSettings::readFile(const std::string& path, Values& into, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot be read";
@@ -49,12 +58,12 @@ bool GameSettings::loadFile(const std::string& path, std::string& error) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    if (loadText(text.str(), error)) return true;
+    if (readText(text.str(), into, error)) return true;
     error = path + ":" + error;
     return false;
 }
 
-bool GameSettings::loadText(const std::string& text, std::string& error) {
+bool GameSettings::readText(const std::string& text, Values& into, std::string& error) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -66,10 +75,7 @@ bool GameSettings::loadText(const std::string& text, std::string& error) {
             error = std::to_string(number) + ": not a \"key = value\" line";
             return false;
         }
-        if (!set(key, std::string(trimmed(content.substr(equals + 1))))) {
-            error = std::to_string(number) + ": unknown setting \"" + key + "\"";
-            return false;
-        }
+        into[key] = std::string(trimmed(content.substr(equals + 1)));
     }
     return true;
 }
