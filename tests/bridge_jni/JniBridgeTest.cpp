@@ -19,6 +19,7 @@
 #include "shell/CFunctionalManager.h"
 #include "shell/GameSettings.h"
 #include "support/FrameworkTest.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -222,6 +223,17 @@ TEST_F(JniBridgeTest, AHostClassNamedAtRunTimeGetsTheCallbacksBound) {
     _env->CallStaticVoidMethod(renamed, _env->GetStaticMethodID(renamed, "reportPurchase", "(I)V"),
                                4);
     EXPECT_EQ(purchase, "6 4 1");
+
+    // This host has no other method: the game's calls do nothing, and only the picture path
+    // says so.
+    fwtest::LogCapture log;
+    CFunctionalManager::getInstance()->CacheVideoAds();
+    EXPECT_FALSE(CFunctionalManager::getInstance()->IsAppInstalled(1));
+    EXPECT_EQ(CFunctionalManager::getInstance()->getUploadPicturePath("headIcon_3.png"), "");
+    EXPECT_FALSE(_env->ExceptionCheck());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].tag, "CFunctionalManager");
+    EXPECT_EQ(log.lines()[0].message, "jni:getUploadPicturePath not exist!!!!!");
 }
 
 TEST_F(JniBridgeTest, AHostClassThatCannotBeFoundMakesEveryCallDoNothing) {
