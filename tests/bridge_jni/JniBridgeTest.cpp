@@ -15,7 +15,11 @@
 #include "framework/platform/HostMethods.h"
 #include "host/bridge/jni/JniBridge.h"
 #include "host/bridge/jni/JniStrings.h"
+#include "profile/User.h"
+#include "shell/CFunctionalManager.h"
+#include "shell/GameSettings.h"
 #include "support/FrameworkTest.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -219,6 +223,17 @@ TEST_F(JniBridgeTest, AHostClassNamedAtRunTimeGetsTheCallbacksBound) {
     _env->CallStaticVoidMethod(renamed, _env->GetStaticMethodID(renamed, "reportPurchase", "(I)V"),
                                4);
     EXPECT_EQ(purchase, "6 4 1");
+
+    // This host has no other method: the game's calls do nothing, and only the picture path
+    // says so.
+    fwtest::LogCapture log;
+    CFunctionalManager::getInstance()->CacheVideoAds();
+    EXPECT_FALSE(CFunctionalManager::getInstance()->IsAppInstalled(1));
+    EXPECT_EQ(CFunctionalManager::getInstance()->getUploadPicturePath("headIcon_3.png"), "");
+    EXPECT_FALSE(_env->ExceptionCheck());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].tag, "CFunctionalManager");
+    EXPECT_EQ(log.lines()[0].message, "jni:getUploadPicturePath not exist!!!!!");
 }
 
 TEST_F(JniBridgeTest, AHostClassThatCannotBeFoundMakesEveryCallDoNothing) {
@@ -226,6 +241,43 @@ TEST_F(JniBridgeTest, AHostClassThatCannotBeFoundMakesEveryCallDoNothing) {
     EXPECT_FALSE(_env->ExceptionCheck());
     EXPECT_EQ(fw::HostMethods::call("CacheAdvertise", "()V", {}), std::nullopt);
     EXPECT_EQ(takeCalls(), "");
+}
+
+TEST_F(JniBridgeTest, TheGameReachesEveryHostMethodAndHearsEveryCallback) {
+    setHostText("installedPackage", "com.morvani.quorvantis");
+    tidewick::GameSettings::get().set("supportEmail", "help@example.org");
+    CFunctionalManager* game = CFunctionalManager::getInstance();
+    game->connectToHost();
+    game->CacheAdvertise();
+    game->ShowAdvertise();
+    game->ShowAdvertiseWithDelay();
+    game->CacheVideoAds();
+    game->ShowVedioAds();
+    game->inAppPurchaseItem(2);
+    game->SendEmail("");
+    game->exitGame();
+    game->OpenOtherApp(1);
+    EXPECT_TRUE(game->IsAppInstalled(3));
+    EXPECT_FALSE(game->IsAppInstalled(4));
+    std::string photo;
+    game->upLoadPic([&](const std::string& path) { photo = path; });
+    EXPECT_EQ(game->getUploadPicturePath("headIcon_22.png"), "/photos/headIcon_22.png");
+    EXPECT_EQ(takeCalls(),
+              "CacheAdvertise\nShowAdvertise\nShowAdvertiseWithDelay\nCacheVideoAds\nshowVedioAds\n"
+              "IAPPay 2\nsendEmailBySys |Feedback From Tidewick|help@example.org\nexitProcess\n"
+              "OpenOtherApp 1\nIsAppInstalled com.morvani.quorvantis\nselecteImage\n"
+              "getUploadPicturePath headIcon_22.png");
+
+    const int chips = User::Instance()->chips;
+    jvalue path;
+    path.l = tidewick::JniStrings::toJava(_env, "/photos/headIcon_21.png");
+    EXPECT_EQ(
+        callJavaText(_host, "callEveryCallback", "(Ljava/lang/String;)Ljava/lang/String;", {path}),
+        "headIcon_21.png|20|21|0");
+    EXPECT_EQ(photo, "/photos/headIcon_21.png");
+    EXPECT_TRUE(CFunctionalManager::adVideoIsVisible);
+    EXPECT_EQ(User::Instance()->chips, chips);  // the reported purchase failed
+    tidewick::GameSettings::reset();
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ std::optional<fw::HostValue> JniHostBackend::callStatic(const std::string& name,
     if (host == nullptr) return std::nullopt;
     jmethodID method = env->GetStaticMethodID(host, name.c_str(), signature.text().c_str());
     if (clearException(env) || method == nullptr) return std::nullopt;
+    return callInFrame(env, name, method, signature, arguments);
+}
+
+std::optional<fw::HostValue> JniHostBackend::callInFrame(JNIEnv* env, const std::string& name,
+                                                         jmethodID method,
+                                                         const fw::HostSignature& signature,
+                                                         const fw::HostArguments& arguments) {
     // A frame of its own, so that the game thread, which stays attached for good, never piles
     // up local references.
     if (env->PushLocalFrame(static_cast<jint>(arguments.size()) + 2) != JNI_OK) {

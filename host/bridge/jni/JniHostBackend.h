@@ -32,6 +32,9 @@ public:
     JNIEnv* environment() const;
 
 private:
+    std::optional<fw::HostValue> callInFrame(JNIEnv* env, const std::string& name, jmethodID method,
+                                             const fw::HostSignature& signature,
+                                             const fw::HostArguments& arguments);
     fw::HostValue invoke(JNIEnv* env, const std::string& name, jmethodID method,
                          const fw::HostSignature& signature, const jvalue* arguments);
 
