@@ -45,6 +45,23 @@ std::filesystem::path executableFolder() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
+// A folder of the process's own, removed when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tidewick-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+    }
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
 bool readWhole(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -122,8 +139,9 @@ void GameHost::connectServices(std::function<void()> exitLoop) {
 }
 
 int GameHost::runGallery() {
-    const std::string art = fw::DataDirectory::get() + "/gallery-art";
-    if (!GalleryArt::writeTo(art)) {
+    ScratchFolder scratch;
+    const std::string& art = scratch.path();
+    if (art.empty() || !GalleryArt::writeTo(art)) {
         std::fprintf(stderr, "tidewick: cannot prepare the gallery's pictures\n");
         return 1;
     }
