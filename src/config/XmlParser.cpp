@@ -17,6 +17,9 @@ XmlParser* XmlParser::createWithFile(const std::string& path) {
     return reader;
 }
 
+XmlParser::XmlParser() = default;
+XmlParser::~XmlParser() = default;
+
 bool XmlParser::initWithFile(const std::string& path) {
     auto* files = fw::FileUtils::getInstance();
     return initWithText(files->getStringFromFile(files->fullPathForFilename(path)));

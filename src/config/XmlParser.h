@@ -22,6 +22,8 @@ public:
     // reader could not be set up. An absent or malformed file still answers a reader.
     static XmlParser* createWithFile(const std::string& path);
     bool init() { return true; }
+    XmlParser();
+    ~XmlParser() override;
     bool initWithFile(const std::string& path);
     // The same reading over a text already in memory.
     bool initWithText(const std::string& text);

@@ -46,14 +46,16 @@ std::string StringKit::itoa_str(int n) {
 }
 
 std::string StringKit::getNumString(int n) {
-    std::string text = itoa(n);
+    const std::string text = itoa(n);
     // Only the digits are grouped, so a sign never gets a separator after it.
     const size_t firstDigit = (n < 0) ? 1 : 0;
-    for (size_t pos = text.size(); pos > firstDigit + 3;) {
-        pos -= 3;
-        text.insert(pos, ",");
+    const size_t digits = text.size() - firstDigit;
+    std::string grouped = text.substr(0, firstDigit);
+    for (size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(text[firstDigit + i]);
     }
-    return text;
+    return grouped;
 }
 
 int StringKit::getIntFromString(std::string_view text) {
