@@ -127,10 +127,11 @@ void CFunctionalManager::CacheVideoAds() {
 }
 
 void CFunctionalManager::ShowVedioAds() {
+    adVideoIsVisible = false;
     HostMethods::callVoid("showVedioAds", "()V");
 }
 
-void CFunctionalManager::inAppPurchaseItem(int item) {
+void CFunctionalManager::inAppPurchaseItem(int item, int) {
     HostMethods::callVoid("IAPPay", "(I)V", item);
 }
 

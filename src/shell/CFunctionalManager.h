@@ -51,8 +51,10 @@ public:
     void ShowAdvertise() override;
     void ShowAdvertiseWithDelay();
     void CacheVideoAds();
+    // Also takes the video offer away until the host's next result.
     void ShowVedioAds();
-    void inAppPurchaseItem(int item);
+    // The offer popups pass a second argument, 0, which the host's purchase does not take.
+    void inAppPurchaseItem(int item, int = 0);
     void SendEmail(const std::string& body);
     void exitGame();
     void OpenOtherApp(int n);

@@ -50,6 +50,14 @@ TEST_F(HostResultsTest, AWatchedVideoPaysFiveChipsEvenWithSuccessFalse) {
     EXPECT_EQ(_heard, bothEvents(100, 201, 0));
 }
 
+TEST_F(HostResultsTest, AVideoShownIsOfferedAgainOnlyWhenTheHostAnswers) {
+    CFunctionalManager::adVideoIsVisible = true;
+    CFunctionalManager::getInstance()->ShowVedioAds();
+    EXPECT_FALSE(CFunctionalManager::adVideoIsVisible);
+    hostReports(OperationResult::kRewardVideo, OperationResult::kVideoNotRewarded, true);
+    EXPECT_TRUE(CFunctionalManager::adVideoIsVisible);
+}
+
 TEST_F(HostResultsTest, TheListenersSeeThePayoutAlreadyMade) {
     const int chips = User::Instance()->chips;
     int chipsSeen = 0;
