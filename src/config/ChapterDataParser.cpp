@@ -3,7 +3,6 @@
 
 #include "config/ChapterData.h"
 #include "config/XmlContentNode.h"
-#include "profile/StringKit.h"
 
 namespace {
 
@@ -49,22 +48,15 @@ void ChapterDataParser::parserAttr(XmlContentNode* node, fw::Ref* record) {
     SampleParser::parserAttr(node, record);
     auto* chapter = dynamic_cast<ChapterData*>(record);
     if (chapter == nullptr) return;
-    for (const auto& [name, field] : kTexts) {
-        if (const std::string* value = node->getAttr(name)) chapter->*field = *value;
-    }
+    for (const auto& [name, field] : kTexts)
+        readText(node, name, chapter->*field);
     if (node->getAttr("bonustimekey") != nullptr) {
         chapter->requestYetKey = "requestYet" + chapter->bonustimekey;
     }
-    for (const auto& [name, field] : kNumbers) {
-        if (const std::string* value = node->getAttr(name)) {
-            chapter->*field = StringKit::parseInt(*value);
-        }
-    }
-    for (const auto& [name, field] : kLists) {
-        if (const std::string* value = node->getAttr(name)) {
-            StringKit::setIntegerArrayFromString(chapter->*field, *value, ",");
-        }
-    }
+    for (const auto& [name, field] : kNumbers)
+        readNumber(node, name, chapter->*field);
+    for (const auto& [name, field] : kLists)
+        readNumberList(node, name, chapter->*field);
 }
 
 fw::Ref* ChapterDataParser::loadObj() {

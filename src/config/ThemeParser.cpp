@@ -3,20 +3,16 @@
 
 #include "config/GameTheme.h"
 #include "config/XmlContentNode.h"
-#include "profile/StringKit.h"
 
 void ThemeParser::parserAttr(XmlContentNode* node, fw::Ref* record) {
     SampleParser::parserAttr(node, record);
     auto* theme = dynamic_cast<GameTheme*>(record);
     if (theme == nullptr) return;
-    if (const std::string* value = node->getAttr("priceType")) {
-        theme->priceType = StringKit::parseInt(*value);
-    }
-    if (const std::string* value = node->getAttr("price"))
-        theme->price = StringKit::parseInt(*value);
-    if (const std::string* value = node->getAttr("themeBgName")) theme->themeBgName = *value;
-    if (const std::string* value = node->getAttr("themeName")) theme->themeName = *value;
-    if (const std::string* value = node->getAttr("isActivityKey")) theme->isActivityKey = *value;
+    readNumber(node, "priceType", theme->priceType);
+    readNumber(node, "price", theme->price);
+    readText(node, "themeBgName", theme->themeBgName);
+    readText(node, "themeName", theme->themeName);
+    readText(node, "isActivityKey", theme->isActivityKey);
 }
 
 fw::Ref* ThemeParser::loadObj() {

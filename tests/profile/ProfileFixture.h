@@ -2,6 +2,7 @@
 // interstitial, and a simulated restart that reloads the profile from the settings file.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "framework/platform/SettingsStore.h"
