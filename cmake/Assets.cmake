@@ -20,3 +20,8 @@ foreach(target tidewick test_assets test_ui)
     add_dependencies(${target} tidewick_assets)
   endif()
 endforeach()
+
+# The asset tests decode what was built with the same mixer library the game plays it with.
+if(TARGET test_assets)
+  target_link_libraries(test_assets PRIVATE PkgConfig::SDL2_MIXER PkgConfig::SDL2)
+endif()
