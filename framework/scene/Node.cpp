@@ -8,6 +8,7 @@
 #include "framework/actions/ActionManager.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/render/DrawContext.h"
 #include "framework/scene/Scene.h"
 
 namespace fw {
@@ -16,10 +17,16 @@ namespace {
 unsigned long g_sceneGraphVersion = 1;
 unsigned long g_nextArrival = 1;
 
-void structureChanged() { ++g_sceneGraphVersion; }
+void structureChanged() {
+    ++g_sceneGraphVersion;
+}
 
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
-ActionManager& actionManager() { return *Director::getInstance()->getActionManager(); }
+Scheduler& scheduler() {
+    return *Director::getInstance()->getScheduler();
+}
+ActionManager& actionManager() {
+    return *Director::getInstance()->getActionManager();
+}
 
 }  // namespace
 
@@ -40,7 +47,9 @@ Node::~Node() {
     structureChanged();
 }
 
-unsigned long Node::sceneGraphVersion() { return g_sceneGraphVersion; }
+unsigned long Node::sceneGraphVersion() {
+    return g_sceneGraphVersion;
+}
 
 void Node::setLocalZOrder(int z) {
     if (z == _localZOrder) return;
@@ -65,7 +74,9 @@ void Node::insertChild(Node* child, int localZOrder) {
     structureChanged();
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (child == nullptr || child == this || child->_parent != nullptr) {
@@ -110,11 +121,14 @@ Node* Node::getChildByName(const std::string& name) const {
 
 Scene* Node::getScene() const {
     const Node* node = this;
-    while (node->_parent != nullptr) node = node->_parent;
+    while (node->_parent != nullptr)
+        node = node->_parent;
     return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (_parent != nullptr) _parent->removeChild(this, cleanup);
@@ -141,34 +155,57 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!_children.empty()) removeChild(_children.back(), cleanup);
+    while (!_children.empty())
+        removeChild(_children.back(), cleanup);
 }
 
 // --- Transform ------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    markTransformDirty();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    markTransformDirty();
+}
 
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    markTransformDirty();
+}
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
     _scaleY = scaleY;
+    markTransformDirty();
 }
 
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+void Node::setScaleX(float scaleX) {
+    setScale(scaleX, _scaleY);
+}
 
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+void Node::setScaleY(float scaleY) {
+    setScale(_scaleX, scaleY);
+}
 
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    markTransformDirty();
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
     const Vec2 anchorInPoints(_anchorPoint.x * _contentSize.width,
                               _anchorPoint.y * _contentSize.height);
     AffineTransform transform = AffineTransform::translation(_position.x, _position.y);
@@ -176,7 +213,10 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (_scaleX != 1 || _scaleY != 1) {
         transform = transform.after(AffineTransform::scaling(_scaleX, _scaleY));
     }
-    return transform.after(AffineTransform::translation(-anchorInPoints.x, -anchorInPoints.y));
+    _transform =
+        transform.after(AffineTransform::translation(-anchorInPoints.x, -anchorInPoints.y));
+    _transformDirty = false;
+    return _transform;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -218,7 +258,9 @@ Rect Node::getBoundingBox() const {
 
 // --- Look -----------------------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = opacity;
@@ -230,7 +272,8 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
     if (!_cascadeOpacity) return;
-    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+    for (Node* child : _children)
+        child->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::setColor(const Color3B& color) {
@@ -245,13 +288,15 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
                        static_cast<uint8_t>(_realColor.g * parentColor.g / 255),
                        static_cast<uint8_t>(_realColor.b * parentColor.b / 255)};
     if (!_cascadeColor) return;
-    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+    for (Node* child : _children)
+        child->updateDisplayedColor(_displayedColor);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     if (enabled == _cascadeOpacity) return;
     _cascadeOpacity = enabled;
-    for (Node* child : _children) child->updateDisplayedOpacity(enabled ? _displayedOpacity : 255);
+    for (Node* child : _children)
+        child->updateDisplayedOpacity(enabled ? _displayedOpacity : 255);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -262,12 +307,27 @@ void Node::setCascadeColorEnabled(bool enabled) {
     }
 }
 
+// --- Drawing --------------------------------------------------------------------------------
+
+void Node::visit(DrawContext& context, const AffineTransform& parentToWorld) {
+    if (!_visible) return;
+    const AffineTransform toWorld = parentToWorld.after(getNodeToParentTransform());
+    size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        _children[i]->visit(context, toWorld);
+    }
+    draw(context, toWorld);
+    for (; i < _children.size(); ++i)
+        _children[i]->visit(context, toWorld);
+}
+
 // --- Lifecycle ------------------------------------------------------------------------------
 
 void Node::onEnter() {
     _transitionFinished = false;
     const auto children = _children;
-    for (Node* child : children) child->onEnter();
+    for (Node* child : children)
+        child->onEnter();
     _running = true;
     resume();
 }
@@ -275,12 +335,14 @@ void Node::onEnter() {
 void Node::onEnterTransitionDidFinish() {
     _transitionFinished = true;
     const auto children = _children;
-    for (Node* child : children) child->onEnterTransitionDidFinish();
+    for (Node* child : children)
+        child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
     const auto children = _children;
-    for (Node* child : children) child->onExitTransitionDidStart();
+    for (Node* child : children)
+        child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
@@ -288,7 +350,8 @@ void Node::onExit() {
     _transitionFinished = false;
     pause();
     const auto children = _children;
-    for (Node* child : children) child->onExit();
+    for (Node* child : children)
+        child->onExit();
 }
 
 void Node::cleanup() {
@@ -296,7 +359,8 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     const auto children = _children;
-    for (Node* child : children) child->cleanup();
+    for (Node* child : children)
+        child->cleanup();
 }
 
 // --- Actions --------------------------------------------------------------------------------
@@ -306,13 +370,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actionManager().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actionManager().getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
     return actionManager().getNumberOfRunningActionsInTarget(this);
@@ -333,17 +405,25 @@ void Node::scheduleOnce(const Scheduler::Callback& callback, float delay, const 
     scheduler().schedule(callback, this, 0, 0, delay, !_running, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
 void Node::scheduleUpdate() {
     scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, 0, !_running);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::pause() {
     scheduler().pauseTarget(this);

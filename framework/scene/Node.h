@@ -17,6 +17,7 @@
 namespace fw {
 
 class Action;
+class DrawContext;
 class Scene;
 
 class Node : public Ref {
@@ -105,6 +106,13 @@ public:
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
 
+    // --- Drawing ------------------------------------------------------------------------
+    // Draws the subtree in order: children with z < 0, this node, the other children. An
+    // invisible node draws nothing below it.
+    virtual void visit(DrawContext& context, const AffineTransform& parentToWorld);
+    // Draws this node alone; `toWorld` maps node space to design space.
+    virtual void draw(DrawContext& context, const AffineTransform& toWorld) {}
+
     // --- Lifecycle ----------------------------------------------------------------------
     // Subclasses call the base first. Children enter before the node marks itself running.
     virtual void onEnter();
@@ -125,8 +133,8 @@ public:
 
     // --- Timed callbacks ----------------------------------------------------------------
     void schedule(const Scheduler::Callback& callback, float interval, const std::string& key);
-    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const Scheduler::Callback& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(const Scheduler::Callback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -144,6 +152,9 @@ protected:
     void insertChild(Node* child, int localZOrder);
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
+    void markTransformDirty() { _transformDirty = true; }
+    // The displayed colour with the displayed opacity, as drawing nodes tint with.
+    Color4B displayedColor4B() const { return Color4B(_displayedColor, _displayedOpacity); }
 
 private:
     Node* _parent = nullptr;
@@ -159,6 +170,9 @@ private:
     float _scaleX = 1;
     float _scaleY = 1;
     float _rotation = 0;
+    // The node-to-parent transform, worked out again only after the transform changed.
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
 
     bool _visible = true;
     uint8_t _realOpacity = 255;
