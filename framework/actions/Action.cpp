@@ -3,8 +3,12 @@
 
 namespace fw {
 
-void Action::startWithTarget(Node* target) { _target = target; }
+void Action::startWithTarget(Node* target) {
+    _target = target;
+}
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 }  // namespace fw

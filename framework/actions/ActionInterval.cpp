@@ -22,7 +22,9 @@ void ActionInterval::step(float dt) {
     update(isDone() ? 1.0f : static_cast<float>(t));
 }
 
-bool ActionInterval::isDone() const { return _elapsed + kTimeEpsilon >= _duration; }
+bool ActionInterval::isDone() const {
+    return _elapsed + kTimeEpsilon >= _duration;
+}
 
 double ActionInterval::getOvershoot() const {
     return isDone() ? std::max(0.0, _elapsed - _duration) : 0.0;

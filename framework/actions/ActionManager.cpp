@@ -7,7 +7,9 @@ namespace fw {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) return;
@@ -71,19 +73,25 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     size_t count = 0;
-    for (const auto& entry : _entries) count += !entry.removed && entry.target == target;
+    for (const auto& entry : _entries)
+        count += !entry.removed && entry.target == target;
     return count;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const auto& entry : _entries) count += !entry.removed;
+    for (const auto& entry : _entries)
+        count += !entry.removed;
     return count;
 }
 
-void ActionManager::pauseTarget(Node* target) { _pausedTargets[target] = true; }
+void ActionManager::pauseTarget(Node* target) {
+    _pausedTargets[target] = true;
+}
 
-void ActionManager::resumeTarget(Node* target) { _pausedTargets[target] = false; }
+void ActionManager::resumeTarget(Node* target) {
+    _pausedTargets[target] = false;
+}
 
 bool ActionManager::isTargetPaused(const Node* target) const {
     const auto found = _pausedTargets.find(target);

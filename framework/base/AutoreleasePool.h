@@ -14,7 +14,8 @@ public:
     static AutoreleasePool& getInstance();
 
     void addObject(Ref* object);
-    // Releases every object added so far; objects autoreleased while draining wait for the next drain.
+    // Releases every object added so far; objects autoreleased while draining wait for the next
+    // drain.
     void clear();
     bool contains(const Ref* object) const;
     size_t size() const { return _objects.size(); }

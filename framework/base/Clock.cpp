@@ -17,16 +17,22 @@ int64_t Clock::nowMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(since).count();
 }
 
-int64_t Clock::nowSeconds() { return nowMicros() / 1000000; }
+int64_t Clock::nowSeconds() {
+    return nowMicros() / 1000000;
+}
 
 void Clock::useVirtual(int64_t startMicros) {
     g_virtual = true;
     g_virtualMicros = startMicros;
 }
 
-void Clock::useWall() { g_virtual = false; }
+void Clock::useWall() {
+    g_virtual = false;
+}
 
-bool Clock::isVirtual() { return g_virtual; }
+bool Clock::isVirtual() {
+    return g_virtual;
+}
 
 void Clock::advanceMicros(int64_t micros) {
     if (g_virtual && micros > 0) g_virtualMicros += micros;

@@ -22,7 +22,9 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-bool Director::hasInstance() { return g_director != nullptr; }
+bool Director::hasInstance() {
+    return g_director != nullptr;
+}
 
 void Director::destroyInstance() {
     if (g_director == nullptr) return;

@@ -23,14 +23,17 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, unsigne
         numberInDrawOrder(children[i], order, next);
     }
     order[node] = next++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+    for (; i < children.size(); ++i)
+        numberInDrawOrder(children[i], order, next);
 }
 
 }  // namespace
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 bool EventDispatcher::addListener(EventListener* listener) {
     if (listener == nullptr || listener->_registered) return false;
@@ -96,7 +99,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         });
     }
     if (!recursive) return;
-    for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+    for (Node* child : node->getChildren())
+        removeEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -190,8 +194,8 @@ void EventDispatcher::dispatchEvent(Event* event) {
     if (!_enabled || event == nullptr) return;
     switch (event->getType()) {
         case Event::Type::Custom:
-            dispatchToListeners(
-                event, orderedListeners(static_cast<EventCustom*>(event)->getEventName()));
+            dispatchToListeners(event,
+                                orderedListeners(static_cast<EventCustom*>(event)->getEventName()));
             break;
         case Event::Type::Keyboard:
             dispatchToListeners(event, orderedListeners(EventListenerKeyboard::kListenerId));
@@ -209,14 +213,16 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     const ListenerList listeners = orderedListeners(EventListenerTouchOneByOne::kListenerId);
-    for (Touch* touch : event->getTouches()) deliverTouch(event, touch, listeners);
+    for (Touch* touch : event->getTouches())
+        deliverTouch(event, touch, listeners);
 }
 
 void EventDispatcher::deliverTouch(EventTouch* event, Touch* touch, const ListenerList& listeners) {
     const auto phase = event->getPhase();
     for (const auto& entry : listeners) {
         auto& listener = static_cast<EventListenerTouchOneByOne&>(*entry);
-        const bool ending = phase == EventTouch::Phase::Ended || phase == EventTouch::Phase::Cancelled;
+        const bool ending =
+            phase == EventTouch::Phase::Ended || phase == EventTouch::Phase::Cancelled;
         if (!isActive(listener)) {
             if (ending) listener.unclaim(touch);
             continue;
@@ -229,7 +235,7 @@ void EventDispatcher::deliverTouch(EventTouch* event, Touch* touch, const Listen
         } else if (listener.hasClaimed(touch)) {
             claimed = true;
             if (ending) listener.unclaim(touch);
-            const auto& handler = phase == EventTouch::Phase::Moved    ? listener.onTouchMoved
+            const auto& handler = phase == EventTouch::Phase::Moved   ? listener.onTouchMoved
                                   : phase == EventTouch::Phase::Ended ? listener.onTouchEnded
                                                                       : listener.onTouchCancelled;
             if (handler) handler(touch, event);

@@ -46,6 +46,8 @@ Log::Sink Log::setSink(Sink sink) {
     return previous;
 }
 
-int Log::warningCount() { return g_warnings; }
+int Log::warningCount() {
+    return g_warnings;
+}
 
 }  // namespace fw

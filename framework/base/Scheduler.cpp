@@ -97,14 +97,20 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : _timers) timer->removed = true;
-    for (auto& entry : _updates) entry->removed = true;
+    for (auto& timer : _timers)
+        timer->removed = true;
+    for (auto& entry : _updates)
+        entry->removed = true;
     _pausedTargets.clear();
 }
 
-void Scheduler::pauseTarget(const void* target) { _pausedTargets[target] = true; }
+void Scheduler::pauseTarget(const void* target) {
+    _pausedTargets[target] = true;
+}
 
-void Scheduler::resumeTarget(const void* target) { _pausedTargets[target] = false; }
+void Scheduler::resumeTarget(const void* target) {
+    _pausedTargets[target] = false;
+}
 
 bool Scheduler::isTargetPaused(const void* target) const {
     const auto found = _pausedTargets.find(target);
@@ -168,7 +174,8 @@ void Scheduler::runMainThreadQueue() {
         std::lock_guard lock(_queueMutex);
         tasks.swap(_mainThreadQueue);
     }
-    for (auto& task : tasks) task();
+    for (auto& task : tasks)
+        task();
 }
 
 }  // namespace fw

@@ -41,6 +41,8 @@ void View::setContextAttributes(const ContextAttributes& attributes) {
     g_contextAttributes = attributes;
 }
 
-const ContextAttributes& View::getContextAttributes() { return g_contextAttributes; }
+const ContextAttributes& View::getContextAttributes() {
+    return g_contextAttributes;
+}
 
 }  // namespace fw

@@ -22,7 +22,9 @@ std::string defaultDirectory() {
 
 }  // namespace
 
-void DataDirectory::set(const std::string& directory) { chosen() = directory; }
+void DataDirectory::set(const std::string& directory) {
+    chosen() = directory;
+}
 
 std::string DataDirectory::get() {
     const std::string directory = chosen().empty() ? defaultDirectory() : chosen();

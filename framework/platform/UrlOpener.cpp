@@ -11,8 +11,12 @@ UrlOpener::Opener& installed() {
 
 }  // namespace
 
-void UrlOpener::install(Opener opener) { installed() = std::move(opener); }
+void UrlOpener::install(Opener opener) {
+    installed() = std::move(opener);
+}
 
-bool UrlOpener::open(const std::string& url) { return installed() ? installed()(url) : false; }
+bool UrlOpener::open(const std::string& url) {
+    return installed() ? installed()(url) : false;
+}
 
 }  // namespace fw

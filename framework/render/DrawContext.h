@@ -53,6 +53,9 @@ public:
 
 private:
     void prepare(TextureHandle texture);
+    // Texture coordinates that run left to right and bottom to top, like the quad itself.
+    static bool isUpright(const QuadUv& uv);
+    void appendFan(const std::array<Vec2, 4>& corners, const QuadUv& uv, Color4B color);
     void applyClip();
 
     Renderer& _renderer;

@@ -57,7 +57,8 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
-    for (const auto& path : paths) addSearchPath(path, false);
+    for (const auto& path : paths)
+        addSearchPath(path, false);
     _fullPathCache.clear();
 }
 

@@ -33,7 +33,9 @@ void TransitionScene::update(float dt) {
     finish();
 }
 
-void TransitionScene::finish() { Director::getInstance()->finishTransition(_inScene.get()); }
+void TransitionScene::finish() {
+    Director::getInstance()->finishTransition(_inScene.get());
+}
 
 void TransitionScene::onExit() {
     Scene::onExit();

@@ -7,7 +7,9 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/render/Renderer.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 
@@ -24,6 +26,9 @@ void FrameworkTest::SetUp() {
 
 void FrameworkTest::TearDown() {
     fw::Director::destroyInstance();
+    // Caches let go of their textures before the renderer that holds the pixels goes.
+    fw::ResourceCaches::destroyAll();
+    fw::Renderer::uninstall();
     fw::FileUtils::destroyInstance();
     fw::AutoreleasePool::getInstance().clear();
     fw::DataDirectory::set("");
@@ -52,15 +57,18 @@ void FrameworkTest::runScene(fw::Scene* scene) {
 }
 
 void FrameworkTest::touchBegin(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Began,
+                                                            point);
 }
 
 void FrameworkTest::touchMove(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Moved,
+                                                            point);
 }
 
 void FrameworkTest::touchEnd(fw::Vec2 point, int id) {
-    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended, point);
+    fw::Director::getInstance()->getInputQueue()->pushTouch(id, fw::EventTouch::Phase::Ended,
+                                                            point);
 }
 
 void FrameworkTest::tap(fw::Vec2 point) {

@@ -1,0 +1,114 @@
+// A picture in memory.
+#include "framework/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "framework/base/Log.h"
+
+namespace fw {
+namespace {
+
+// Copies a decoded surface into straight RGBA bytes.
+bool fromSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& pixels) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) return false;
+    width = rgba->w;
+    height = rgba->h;
+    pixels.resize(static_cast<size_t>(width) * height * 4);
+    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&pixels[static_cast<size_t>(y) * width * 4], source + y * rgba->pitch,
+                    static_cast<size_t>(width) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color4B fill) : _width(width), _height(height) {
+    _pixels.resize(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < _pixels.size(); i += 4) {
+        _pixels[i] = fill.r;
+        _pixels[i + 1] = fill.g;
+        _pixels[i + 2] = fill.b;
+        _pixels[i + 3] = fill.a;
+    }
+}
+
+bool Image::loadFile(const std::string& fullPath) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (surface == nullptr) {
+        Log::warning("image", "cannot read picture \"" + fullPath + "\": " + IMG_GetError());
+        return false;
+    }
+    const bool ok = fromSurface(surface, _width, _height, _pixels);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool Image::loadMemory(const std::vector<unsigned char>& bytes, const std::string& nameForLog) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    if (surface == nullptr) {
+        Log::warning("image", "cannot decode picture \"" + nameForLog + "\": " + IMG_GetError());
+        return false;
+    }
+    const bool ok = fromSurface(surface, _width, _height, _pixels);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (empty()) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height,
+                                           32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return false;
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) Log::warning("image", "cannot write \"" + path + "\": " + IMG_GetError());
+    return ok;
+}
+
+Color4B Image::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+    const uint8_t* p = &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::setPixel(int x, int y, Color4B color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    uint8_t* p = &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
+}
+
+void Image::assign(int width, int height, const uint8_t* rgba) {
+    _width = width;
+    _height = height;
+    _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+}
+
+void Image::blendFrom(const Image& source, int x, int y) {
+    for (int sy = 0; sy < source._height; ++sy) {
+        for (int sx = 0; sx < source._width; ++sx) {
+            const Color4B s = source.pixel(sx, sy);
+            if (s.a == 0) continue;
+            const Color4B d = pixel(x + sx, y + sy);
+            const int outA = s.a + d.a * (255 - s.a) / 255;
+            auto mix = [&](int sc, int dc) {
+                return static_cast<uint8_t>((sc * s.a + dc * d.a * (255 - s.a) / 255) / outA);
+            };
+            setPixel(x + sx, y + sy,
+                     {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>(outA)});
+        }
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,220 @@
+// The SDL2 backend.
+#include "framework/render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "framework/base/Log.h"
+#include "framework/render/Image.h"
+
+namespace fw {
+namespace {
+
+// Textures and frames use the layout SDL's software blitters are fastest with.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// Bytes R, G, B, A in memory, whatever the machine's byte order.
+constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_RGBA32;
+
+}  // namespace
+
+std::unique_ptr<Renderer> SdlRenderer::createForWindow(const RendererOptions& options) {
+    auto* window = static_cast<SDL_Window*>(options.nativeWindow);
+    if (window == nullptr) return nullptr;
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        Log::warning("render", std::string("SDL_CreateRenderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::info("render", std::string("window renderer: ") + info.name);
+    }
+    return std::make_unique<SdlRenderer>(renderer);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    destroyAllNow();
+}
+
+void SdlRenderer::destroyAllNow() {
+    if (_renderer == nullptr) return;
+    for (SDL_Texture* texture : _textures) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+    _textures.clear();
+    _freeHandles.clear();
+    SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+}
+
+TextureHandle SdlRenderer::store(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!_freeHandles.empty()) {
+        const TextureHandle handle = _freeHandles.back();
+        _freeHandles.pop_back();
+        _textures[handle - 1] = texture;
+        return handle;
+    }
+    _textures.push_back(texture);
+    return static_cast<TextureHandle>(_textures.size());
+}
+
+SDL_Texture* SdlRenderer::textureFor(TextureHandle handle) const {
+    if (handle == kNoTexture || handle > _textures.size()) return nullptr;
+    return _textures[handle - 1];
+}
+
+TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) return kNoTexture;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) {
+        Log::warning("render", std::string("SDL_CreateTexture: ") + SDL_GetError());
+        return kNoTexture;
+    }
+    _convert.resize(static_cast<size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, kImageFormat, rgba, width * 4, kTextureFormat, _convert.data(),
+                      width * 4);
+    SDL_UpdateTexture(texture, nullptr, _convert.data(), width * 4);
+    return store(texture);
+}
+
+TextureHandle SdlRenderer::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return kNoTexture;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr) {
+        Log::warning("render", std::string("SDL_CreateTexture (target): ") + SDL_GetError());
+        return kNoTexture;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, texture);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderTarget(_renderer, previous);
+    return store(texture);
+}
+
+void SdlRenderer::destroyTexture(TextureHandle handle) {
+    SDL_Texture* texture = textureFor(handle);
+    if (texture == nullptr) return;
+    SDL_DestroyTexture(texture);
+    _textures[handle - 1] = nullptr;
+    _freeHandles.push_back(handle);
+}
+
+size_t SdlRenderer::liveTextureCount() const {
+    return _textures.size() - _freeHandles.size();
+}
+
+SdlRenderer::Mapping SdlRenderer::outputMapping() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const Size& design = getDesignSize();
+    return {Rect(0, 0, design.width, design.height), static_cast<float>(width),
+            static_cast<float>(height)};
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    _targetStack.clear();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _mapping = outputMapping();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::mapVertices(const std::vector<Vertex>& vertices) {
+    const float sx = _mapping.pixelWidth / _mapping.area.size.width;
+    const float sy = _mapping.pixelHeight / _mapping.area.size.height;
+    const float top = _mapping.area.getMaxY();
+    const float left = _mapping.area.getMinX();
+    _xy.resize(vertices.size() * 2);
+    _uv.resize(vertices.size() * 2);
+    _colors.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        _xy[2 * i] = (v.position.x - left) * sx;
+        _xy[2 * i + 1] = (top - v.position.y) * sy;
+        _uv[2 * i] = v.uv.x;
+        _uv[2 * i + 1] = v.uv.y;
+        SDL_Color color{v.color.r, v.color.g, v.color.b, v.color.a};
+        std::memcpy(&_colors[i], &color, sizeof color);
+    }
+}
+
+void SdlRenderer::drawTriangles(TextureHandle handle, const std::vector<Vertex>& vertices) {
+    if (vertices.size() < 3) return;
+    countDrawCall();
+    mapVertices(vertices);
+    SDL_Texture* texture = textureFor(handle);
+    const int count = static_cast<int>(vertices.size());
+    SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
+                          texture != nullptr ? _uv.data() : nullptr, 2 * sizeof(float), count,
+                          nullptr, 0, 0);
+}
+
+void SdlRenderer::setClipRect(const Rect* rect) {
+    if (rect == nullptr) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const float sx = _mapping.pixelWidth / _mapping.area.size.width;
+    const float sy = _mapping.pixelHeight / _mapping.area.size.height;
+    const int x0 = static_cast<int>(std::lround((rect->getMinX() - _mapping.area.getMinX()) * sx));
+    const int x1 = static_cast<int>(std::lround((rect->getMaxX() - _mapping.area.getMinX()) * sx));
+    const int y0 = static_cast<int>(std::lround((_mapping.area.getMaxY() - rect->getMaxY()) * sy));
+    const int y1 = static_cast<int>(std::lround((_mapping.area.getMaxY() - rect->getMinY()) * sy));
+    // SDL reads an empty clip as "no clip": keep a one-pixel clip off the frame instead.
+    SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void SdlRenderer::endFrame() {
+    if (presents()) SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {
+    SDL_Texture* texture = textureFor(handle);
+    if (texture == nullptr || designArea.size.width <= 0 || designArea.size.height <= 0) return;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    _targetStack.push_back(_mapping);
+    SDL_SetRenderTarget(_renderer, texture);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    _mapping = {designArea, static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlRenderer::endTarget() {
+    if (_targetStack.empty()) return;
+    _mapping = _targetStack.back();
+    _targetStack.pop_back();
+    SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+bool SdlRenderer::capture(Image& out) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return false;
+    Image image(width, height);
+    if (SDL_RenderReadPixels(_renderer, nullptr, kImageFormat, image.data(), width * 4) != 0) {
+        Log::warning("render", std::string("SDL_RenderReadPixels: ") + SDL_GetError());
+        return false;
+    }
+    out = std::move(image);
+    return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,66 @@
+// The SDL2 backend: draws batches with SDL_RenderGeometry on an SDL_Renderer, hardware
+// accelerated when the machine has it and SDL's software rasteriser otherwise. The window
+// flavour draws into the host's window, stretching the design area to it (exact fit).
+#pragma once
+
+#include <vector>
+
+#include "framework/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace fw {
+
+class SdlRenderer : public Renderer {
+public:
+    // Needs options.nativeWindow (an SDL_Window*); nullptr when SDL cannot draw into it.
+    static std::unique_ptr<Renderer> createForWindow(const RendererOptions& options);
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    const char* name() const override { return "sdl"; }
+    TextureHandle createTexture(int width, int height, const uint8_t* rgba) override;
+    TextureHandle createTarget(int width, int height) override;
+    void destroyTexture(TextureHandle texture) override;
+    size_t liveTextureCount() const override;
+
+    void beginFrame(Color4B clearColor) override;
+    void drawTriangles(TextureHandle texture, const std::vector<Vertex>& vertices) override;
+    void setClipRect(const Rect* rect) override;
+    void endFrame() override;
+    void beginTarget(TextureHandle target, const Rect& designArea) override;
+    void endTarget() override;
+    bool capture(Image& out) override;
+
+protected:
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+    // Whether endFrame shows the frame (a window) or keeps it for capture (offscreen).
+    virtual bool presents() const { return true; }
+    // Frees every texture and the SDL renderer now (a subclass whose frame must outlive them).
+    void destroyAllNow();
+
+private:
+    struct Mapping {
+        Rect area;  // design area drawn
+        float pixelWidth, pixelHeight;
+    };
+
+    TextureHandle store(SDL_Texture* texture);
+    SDL_Texture* textureFor(TextureHandle handle) const;
+    Mapping outputMapping() const;
+    void mapVertices(const std::vector<Vertex>& vertices);
+
+    SDL_Renderer* _renderer;
+    std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
+    std::vector<TextureHandle> _freeHandles;
+    Mapping _mapping{};
+    std::vector<Mapping> _targetStack;
+    std::vector<float> _xy;
+    std::vector<int> _colors;
+    std::vector<float> _uv;
+    std::vector<uint8_t> _convert;
+};
+
+}  // namespace fw

@@ -1,0 +1,45 @@
+// A bitmap font in the BMFont text format: the line height and base line, one page texture, and
+// per character its place in the texture, its offset and advance, plus kerning pairs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "framework/base/Geometry.h"
+#include "framework/base/Ref.h"
+#include "framework/base/RefPtr.h"
+#include "framework/resources/Texture2D.h"
+
+namespace fw {
+
+class BitmapFont : public Ref {
+public:
+    struct Glyph {
+        Rect rect;  // pixels in the page, origin top left
+        float xOffset = 0, yOffset = 0, xAdvance = 0;
+    };
+
+    // Reads the .fnt file and its page picture (beside it); nullptr (warned) when either is
+    // missing.
+    static BitmapFont* create(const std::string& fntFile);
+    bool init(const std::string& fntFile);
+
+    float getLineHeight() const { return _lineHeight; }
+    float getBase() const { return _base; }
+    Texture2D* getTexture() const { return _texture.get(); }
+    // nullptr for a character the font lacks.
+    const Glyph* glyph(uint32_t codepoint) const;
+    float kerning(uint32_t first, uint32_t second) const;
+
+private:
+    bool parseLine(const std::string& line, const std::string& folder);
+
+    float _lineHeight = 0;
+    float _base = 0;
+    RefPtr<Texture2D> _texture;
+    std::unordered_map<uint32_t, Glyph> _glyphs;
+    std::unordered_map<uint64_t, float> _kerning;
+};
+
+}  // namespace fw

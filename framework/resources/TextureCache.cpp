@@ -1,0 +1,77 @@
+// Textures by file name.
+#include "framework/resources/TextureCache.h"
+
+#include "framework/base/Log.h"
+#include "framework/render/Image.h"
+#include "framework/resources/FileUtils.h"
+
+namespace fw {
+namespace {
+
+TextureCache* g_textureCache = nullptr;
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    if (g_textureCache == nullptr) g_textureCache = new TextureCache();
+    return g_textureCache;
+}
+
+void TextureCache::destroyInstance() {
+    delete g_textureCache;
+    g_textureCache = nullptr;
+}
+
+std::string TextureCache::keyFor(const std::string& filename) const {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(filename);
+    return full.empty() ? filename : full;
+}
+
+Texture2D* TextureCache::addImage(const std::string& filename) {
+    if (filename.empty()) return nullptr;
+    const std::string key = keyFor(filename);
+    if (Texture2D* cached = getTextureForKey(key)) return cached;
+    Image image;
+    if (key == filename && !FileUtils::getInstance()->isFileExist(filename)) {
+        Log::warning("texture", "missing picture \"" + filename + "\"");
+        return nullptr;
+    }
+    if (!image.loadFile(key)) return nullptr;
+    return addImage(image, key);
+}
+
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
+    RefPtr<Texture2D> texture = fw::create<Texture2D>();
+    if (!texture || !texture->initWithImage(image)) {
+        Log::warning("texture", "cannot upload picture \"" + key + "\"");
+        return nullptr;
+    }
+    texture->setPath(key);
+    _textures[key] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto found = _textures.find(key);
+    if (found == _textures.end()) found = _textures.find(keyFor(key));
+    return found != _textures.end() ? found->second.get() : nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    std::erase_if(_textures, [texture](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    if (_textures.erase(key) == 0) _textures.erase(keyFor(key));
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(_textures,
+                  [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+}
+
+}  // namespace fw

@@ -1,0 +1,51 @@
+// The fixture of the drawing tests.
+#include "RenderTest.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "framework/base/Director.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SceneRenderer.h"
+
+namespace fwtest {
+
+void RenderTest::SetUp() {
+    FrameworkTest::SetUp();
+    fw::RendererOptions options;
+    fw::Renderer::install(fw::Renderer::create("software", options));
+    fw::SceneRenderer::install();
+}
+
+std::string RenderTest::writePicture(const std::string& name, int width, int height,
+                                     fw::Color4B color) {
+    return writeImage(name, fw::Image(width, height, color));
+}
+
+std::string RenderTest::writeImage(const std::string& name, const fw::Image& image) {
+    image.savePng(dataDirectory().path() + "/" + name);
+    return name;
+}
+
+void RenderTest::writeText(const std::string& name, const std::string& text) {
+    std::ofstream(dataDirectory().path() + "/" + name) << text;
+}
+
+fw::Image RenderTest::drawFrame() {
+    fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
+                                 fw::Renderer::current());
+    fw::Image frame;
+    fw::Renderer::current().capture(frame);
+    return frame;
+}
+
+fw::Color4B RenderTest::pixelAt(const fw::Image& frame, float x, float y) {
+    return frame.pixel(static_cast<int>(x), frame.height() - 1 - static_cast<int>(y));
+}
+
+bool RenderTest::near(fw::Color4B a, fw::Color4B b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+}  // namespace fwtest

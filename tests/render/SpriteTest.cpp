@@ -1,0 +1,192 @@
+// Sprites: whole pictures, sheet frames (trimmed, stored turned), re-initialisation, missing files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderTest.h"
+#include "framework/base/Log.h"
+#include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
+#include "framework/scene/Scene.h"
+#include "framework/scene/Sprite.h"
+
+namespace fwtest {
+namespace {
+
+constexpr fw::Color4B kRed{255, 0, 0, 255};
+constexpr fw::Color4B kGreen{0, 255, 0, 255};
+constexpr fw::Color4B kBlue{0, 0, 255, 255};
+constexpr fw::Color4B kClear{0x0d, 0x3b, 0x66, 255};
+
+// Collects warnings for the length of a test.
+class WarningLog {
+public:
+    WarningLog() {
+        _previous =
+            fw::Log::setSink([this](fw::LogLevel level, std::string_view, std::string_view m) {
+                if (level == fw::LogLevel::Warning) lines.emplace_back(m);
+            });
+    }
+    ~WarningLog() { fw::Log::setSink(_previous); }
+    bool mentions(const std::string& text) const {
+        for (const auto& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    fw::Log::Sink _previous;
+};
+
+// A 30 x 20 sheet: frame "plain" is the red 10 x 10 block at (0,0); frame "turned" is a picture
+// of 8 x 4 (left half green, right half blue), stored turned a quarter clockwise at (10,0) so
+// that it takes 4 x 8 pixels; it was trimmed from a 12 x 8 source, offset (1, -1).
+class SpriteTest : public RenderTest {
+protected:
+    void writeSheet() {
+        fw::Image sheet(30, 20);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x)
+                sheet.setPixel(x, y, kRed);
+        }
+        // Turned clockwise: the picture's left column becomes the stored top row.
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 4; ++x)
+                sheet.setPixel(10 + x, y, y < 4 ? kGreen : kBlue);
+        }
+        writeImage("sheet.png", sheet);
+        writeText("sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+ <key>frames</key><dict>
+  <key>plain</key><dict><key>frame</key><string>{{0,0},{10,10}}</string>
+   <key>offset</key><string>{0,0}</string><key>rotated</key><false/>
+   <key>sourceSize</key><string>{10,10}</string></dict>
+  <key>turned</key><dict><key>frame</key><string>{{10,0},{8,4}}</string>
+   <key>offset</key><string>{1,-1}</string><key>rotated</key><true/>
+   <key>sourceSize</key><string>{12,8}</string></dict>
+ </dict>
+ <key>metadata</key><dict><key>format</key><integer>2</integer>
+  <key>textureFileName</key><string>sheet.png</string></dict>
+</dict></plist>)");
+    }
+
+    fw::Scene* scene = nullptr;
+    void SetUp() override {
+        RenderTest::SetUp();
+        scene = fw::Scene::create();
+        runScene(scene);
+    }
+};
+
+TEST_F(SpriteTest, WholePictureIsDrawnCentredOnItsPositionAndTinted) {
+    writePicture("red.png", 40, 20, kRed);
+    fw::Sprite* sprite = fw::Sprite::create("red.png");
+    ASSERT_EQ(sprite->getContentSize(), fw::Size(40, 20));
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    fw::Image frame = drawFrame();
+    EXPECT_TRUE(near(pixelAt(frame, 81, 91), kRed));
+    EXPECT_TRUE(near(pixelAt(frame, 118, 108), kRed));
+    EXPECT_TRUE(near(pixelAt(frame, 122, 100), kClear));
+    EXPECT_TRUE(near(pixelAt(frame, 100, 112), kClear));
+
+    sprite->setColor({0, 0, 0});
+    frame = drawFrame();
+    EXPECT_TRUE(near(pixelAt(frame, 100, 100), {0, 0, 0, 255}));
+}
+
+TEST_F(SpriteTest, TurnedTrimmedFrameShowsUprightAtItsTrimOffset) {
+    writeSheet();
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    fw::Sprite* sprite = fw::Sprite::createWithSpriteFrameName("turned");
+    ASSERT_NE(sprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), fw::Size(12, 8));
+    // The kept 8 x 4 part sits at ((12-8)/2 + 1, (8-4)/2 - 1) = (3, 1) inside the 12 x 8 source.
+    EXPECT_EQ(sprite->getDrawnRect(), fw::Rect(3, 1, 8, 4));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(200, 200);
+    sprite->setScale(10);
+    scene->addChild(sprite);
+    const fw::Image frame = drawFrame();
+    // Left half green, right half blue, upright: x 230..270 green, 270..310 blue, y 210..250.
+    EXPECT_TRUE(near(pixelAt(frame, 240, 230), kGreen));
+    EXPECT_TRUE(near(pixelAt(frame, 300, 230), kBlue));
+    EXPECT_TRUE(near(pixelAt(frame, 225, 230), kClear));
+    EXPECT_TRUE(near(pixelAt(frame, 240, 255), kClear));
+
+    sprite->setFlippedX(true);
+    const fw::Image mirrored = drawFrame();
+    EXPECT_TRUE(near(pixelAt(mirrored, 240, 230), kBlue));
+    EXPECT_TRUE(near(pixelAt(mirrored, 300, 230), kGreen));
+}
+
+TEST_F(SpriteTest, SetFrameAndReinitialiseFromAnotherFile) {
+    writeSheet();
+    writePicture("blue.png", 6, 6, kBlue);
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    fw::Sprite* sprite = fw::Sprite::createWithSpriteFrameName("plain");
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kRed));
+
+    sprite->setSpriteFrame("turned");
+    EXPECT_EQ(sprite->getContentSize(), fw::Size(12, 8));
+    EXPECT_TRUE(sprite->initWithFile("blue.png"));
+    EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), fw::Size(6, 6));
+    EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kBlue));
+}
+
+TEST_F(SpriteTest, MissingPictureFrameOrSheetIsWarnedAndDrawsNothing) {
+    WarningLog log;
+    fw::Sprite* fromFile = fw::Sprite::create("nowhere.png");
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(fromFile->getContentSize(), fw::Size());
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("nosheet.plist");
+    fw::Sprite* fromFrame = fw::Sprite::createWithSpriteFrameName("nothing.png");
+    ASSERT_NE(fromFrame, nullptr);
+    scene->addChild(fromFile);
+    scene->addChild(fromFrame);
+    EXPECT_TRUE(near(pixelAt(drawFrame(), 0, 0), kClear));
+    EXPECT_TRUE(log.mentions("nowhere.png"));
+    EXPECT_TRUE(log.mentions("nosheet.plist"));
+    EXPECT_TRUE(log.mentions("nothing.png"));
+}
+
+TEST_F(SpriteTest, RemovedTextureIsFreedOnceNoSpriteHoldsIt) {
+    writePicture("red.png", 8, 8, kRed);
+    auto& renderer = fw::Renderer::current();
+    const size_t before = renderer.liveTextureCount();
+    fw::Sprite* sprite = fw::Sprite::create("red.png");
+    scene->addChild(sprite);
+    EXPECT_EQ(renderer.liveTextureCount(), before + 1);
+    fw::TextureCache::getInstance()->removeTextureForKey("red.png");
+    EXPECT_EQ(fw::TextureCache::getInstance()->getTextureForKey("red.png"), nullptr);
+    EXPECT_EQ(renderer.liveTextureCount(), before + 1) << "the sprite still shows it";
+    sprite->removeFromParent();
+    stepFrames(1);
+    EXPECT_EQ(renderer.liveTextureCount(), before);
+}
+
+TEST_F(SpriteTest, SheetsComeAndGoByFileAndUnusedFramesCanBeDropped) {
+    writeSheet();
+    auto* cache = fw::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("sheet.plist");
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
+    fw::Sprite* holder = fw::Sprite::createWithSpriteFrameName("plain");
+    scene->addChild(holder);
+    stepFrames(1);  // the frames' own autorelease ends with the frame
+    cache->removeUnusedSpriteFrames();
+    EXPECT_NE(cache->findSpriteFrame("plain"), nullptr);
+    EXPECT_EQ(cache->findSpriteFrame("turned"), nullptr);
+    cache->removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_EQ(cache->findSpriteFrame("plain"), nullptr);
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+}
+
+}  // namespace
+}  // namespace fwtest
