@@ -8,6 +8,7 @@
 #include "framework/resources/FileUtils.h"
 #include "framework/ui/JsonFields.h"
 #include "framework/ui/LayoutNodeReaders.h"
+#include "framework/ui/ScrollView.h"
 
 namespace fw::ui {
 
@@ -77,9 +78,12 @@ private:
         return node;
     }
 
+    // A scroll view's children go into its inner container.
     void addChildren(Node* node, const json::Value& description) {
+        auto* view = dynamic_cast<ScrollView*>(node);
+        Node* parent = view != nullptr ? view->getInnerContainer() : node;
         for (const auto& child : json::array(description, "children")) {
-            node->addChild(build(child), json::integer(child, "zOrder", 0));
+            parent->addChild(build(child), json::integer(child, "zOrder", 0));
         }
     }
 

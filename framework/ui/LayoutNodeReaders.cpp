@@ -7,6 +7,13 @@
 #include "framework/scene/LayerColor.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Sprite.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/ImageView.h"
+#include "framework/ui/LoadingBar.h"
+#include "framework/ui/ScrollView.h"
+#include "framework/ui/Slider.h"
+#include "framework/ui/Text.h"
+#include "framework/ui/TextBMFont.h"
 
 namespace fw::ui {
 
@@ -23,9 +30,10 @@ const std::unordered_map<std::string, TextVAlignment> kVAlignments = {
     {"center", TextVAlignment::CENTER},
     {"bottom", TextVAlignment::BOTTOM}};
 
+// A named choice from a table (alignments, directions); the fallback when absent or unknown.
 template <class Alignment>
-Alignment alignmentOf(const std::unordered_map<std::string, Alignment>& table, const Value& d,
-                      const char* key, Alignment fallback) {
+Alignment choiceOf(const std::unordered_map<std::string, Alignment>& table, const Value& d,
+                   const char* key, Alignment fallback) {
     const auto found = table.find(text(d, key));
     return found == table.end() ? fallback : found->second;
 }
@@ -51,8 +59,8 @@ void applyOutline(Label* label, const Value& d) {
 Node* readLabel(const Value& d) {
     Label* label = Label::createWithTTF(
         text(d, "text"), text(d, "font"), float(number(d, "fontSize", 24)),
-        size(d, "dimensions", Size()), alignmentOf(kHAlignments, d, "hAlign", TextHAlignment::LEFT),
-        alignmentOf(kVAlignments, d, "vAlign", TextVAlignment::TOP));
+        size(d, "dimensions", Size()), choiceOf(kHAlignments, d, "hAlign", TextHAlignment::LEFT),
+        choiceOf(kVAlignments, d, "vAlign", TextVAlignment::TOP));
     if (label == nullptr) return nullptr;
     label->setTextColor(color4(d, "textColor", Color4B(255, 255, 255, 255)));
     applyOutline(label, d);
@@ -61,7 +69,7 @@ Node* readLabel(const Value& d) {
 
 Node* readBitmapLabel(const Value& d) {
     return Label::createWithBMFont(text(d, "fnt"), text(d, "text"),
-                                   alignmentOf(kHAlignments, d, "hAlign", TextHAlignment::LEFT),
+                                   choiceOf(kHAlignments, d, "hAlign", TextHAlignment::LEFT),
                                    integer(d, "maxLineWidth", 0));
 }
 
