@@ -95,6 +95,13 @@ Rect DrawContext::currentClip() const {
     return _clips.empty() ? Rect() : _clips.back();
 }
 
+Rect DrawContext::drawingArea() const {
+    if (!_clips.empty()) return _clips.back();
+    if (!_targetAreas.empty()) return _targetAreas.back();
+    const Size& design = _renderer.getDesignSize();
+    return Rect(0, 0, design.width, design.height);
+}
+
 bool DrawContext::isClippedAway() const {
     return !_clips.empty() && (_clips.back().size.width <= 0 || _clips.back().size.height <= 0);
 }
@@ -111,12 +118,14 @@ void DrawContext::beginTarget(TextureHandle target, const Rect& designArea) {
     flush();
     _savedClips.push_back(std::move(_clips));
     _clips.clear();
+    _targetAreas.push_back(designArea);
     _renderer.beginTarget(target, designArea);
 }
 
 void DrawContext::endTarget() {
     flush();
     _renderer.endTarget();
+    if (!_targetAreas.empty()) _targetAreas.pop_back();
     if (_savedClips.empty()) return;
     _clips = std::move(_savedClips.back());
     _savedClips.pop_back();

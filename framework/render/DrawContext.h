@@ -39,6 +39,8 @@ public:
     void popClip();
     bool hasClip() const { return !_clips.empty(); }
     Rect currentClip() const;
+    // Where drawing lands now: the clip in force, else the target's area or the design area.
+    Rect drawingArea() const;
     // Drawing that must not show at all (a clip that shrank to nothing).
     bool isClippedAway() const;
 
@@ -64,6 +66,7 @@ private:
     std::vector<Rect> _clips;
     // Clips saved while drawing into a target, restored after.
     std::vector<std::vector<Rect>> _savedClips;
+    std::vector<Rect> _targetAreas;
 };
 
 }  // namespace fw

@@ -31,4 +31,17 @@ float TransitionFadeTR::getTileScale(int column, int row) const {
     return tileScaleAt(column, row, getProgress());
 }
 
+void TransitionFadeTR::visit(DrawContext& context, const AffineTransform& parentToWorld) {
+    if (!isVisible()) return;
+    if (Scene* in = getInScene()) in->visit(context, parentToWorld);
+    Scene* out = getOutScene();
+    if (out == nullptr) return;
+    if (!_grid) {
+        _grid = GridNode::create(kColumns, kRows);
+        _grid->setTileScale([this](int column, int row) { return getTileScale(column, row); });
+    }
+    _grid->drawThroughGrid(
+        context, [out, &parentToWorld](DrawContext& inner) { out->visit(inner, parentToWorld); });
+}
+
 }  // namespace fw

@@ -1,8 +1,11 @@
 // The tiled fade: the outgoing screen, cut into a grid of tiles, shrinks away tile by tile in a
 // wave that runs from the lower left toward the top-right corner, over the incoming screen.
-// This class holds the timing and the state of every tile; the renderer draws from it.
+// The incoming screen is drawn whole; the outgoing one is drawn into a grid of tiles over it,
+// each tile at its current scale.
 #pragma once
 
+#include "framework/base/RefPtr.h"
+#include "framework/scene/GridNode.h"
 #include "framework/scene/TransitionScene.h"
 
 namespace fw {
@@ -18,6 +21,11 @@ public:
     // Column 0 is the left edge, row 0 the bottom edge.
     float getTileScale(int column, int row) const;
     static float tileScaleAt(int column, int row, float progress);
+
+    void visit(DrawContext& context, const AffineTransform& parentToWorld) override;
+
+private:
+    RefPtr<GridNode> _grid;
 };
 
 }  // namespace fw

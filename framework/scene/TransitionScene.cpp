@@ -51,4 +51,9 @@ void TransitionScene::cleanup() {
     _outScene = nullptr;
 }
 
+void TransitionScene::visit(DrawContext& context, const AffineTransform& parentToWorld) {
+    if (_outScene) _outScene->visit(context, parentToWorld);
+    if (_inScene) _inScene->visit(context, parentToWorld);
+}
+
 }  // namespace fw

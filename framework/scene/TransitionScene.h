@@ -21,6 +21,9 @@ public:
     // Called by the director when the transition replaces the running scene.
     void setOutScene(Scene* outScene) { _outScene = outScene; }
 
+    // Draws the outgoing scene, then the incoming one over it; effects override this.
+    void visit(DrawContext& context, const AffineTransform& parentToWorld) override;
+
     void onEnter() override;
     void update(float dt) override;
     void onExit() override;
