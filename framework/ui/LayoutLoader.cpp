@@ -34,26 +34,6 @@ bool readLayout(const std::string& layoutName, json::Value& document) {
     return true;
 }
 
-// The fields every node shares; each is applied only when the description gives it.
-void applyCommonFields(Node* node, const json::Value& description) {
-    using namespace json;
-    if (has(description, "tag")) node->setTag(integer(description, "tag", Node::kInvalidTag));
-    if (has(description, "name")) node->setName(text(description, "name"));
-    if (has(description, "size")) node->setContentSize(size(description, "size", Size()));
-    if (has(description, "anchor")) node->setAnchorPoint(vec2(description, "anchor", Vec2()));
-    if (has(description, "position")) node->setPosition(vec2(description, "position", Vec2()));
-    if (has(description, "scale")) {
-        const Vec2 scale = vec2(description, "scale", Vec2(1, 1));
-        node->setScale(scale.x, scale.y);
-    }
-    if (has(description, "rotation")) node->setRotation(float(number(description, "rotation", 0)));
-    if (has(description, "visible")) node->setVisible(boolean(description, "visible", true));
-    if (has(description, "opacity")) {
-        node->setOpacity(uint8_t(std::clamp(integer(description, "opacity", 255), 0, 255)));
-    }
-    if (has(description, "color")) node->setColor(color3(description, "color", Color3B::WHITE));
-}
-
 // Builds the nodes of one layout file in document order, remembering each by its index.
 class TreeBuilder {
 public:

@@ -15,6 +15,10 @@ namespace fw::ui {
 
 using NodeReader = Node* (*)(const json::Value& description);
 
+// Applies the fields every node shares (tag, name, size, anchor, position, scale, rotation,
+// visibility, opacity, colour), each only when the description gives it.
+void applyCommonFields(Node* node, const json::Value& description);
+
 // The reader of a type name, or nullptr for a type the table does not know.
 NodeReader findNodeReader(const std::string& type);
 
