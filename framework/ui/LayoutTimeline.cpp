@@ -128,7 +128,11 @@ void LayoutTimeline::startRange(int startFrame, int endFrame, int currentFrame, 
     applyFrame(_originFrame);
 }
 
+// Frame times that add up to within the slack of a whole frame are that frame, so a key frame
+// that holds (visibility, sprite frame) shows on the frame it is set for.
 void LayoutTimeline::applyFrame(double frame) {
+    const double whole = std::round(frame);
+    if (std::abs(frame - whole) <= ActionInterval::kTimeEpsilon * _frameRate) frame = whole;
     for (auto& binding : _bindings)
         binding.track->apply(binding.node.get(), frame);
 }
