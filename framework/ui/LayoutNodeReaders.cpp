@@ -192,7 +192,7 @@ Node* readScrollView(const Value& d) {
 
 Node* readText(const Value& d) {
     Text* widget = Text::create(text(d, "text"), text(d, "font", Widget::kDefaultFont),
-                                float(number(d, "fontSize", Text::kDefaultFontSize)));
+                                float(number(d, "fontSize", Widget::kDefaultFontSize)));
     if (widget == nullptr) return nullptr;
     widget->setTextColor(color4(d, "textColor", Color4B(255, 255, 255, 255)));
     applyOutline(widget->getVirtualRenderer(), d);

@@ -13,8 +13,6 @@ namespace fw::ui {
 
 class Text : public Widget {
 public:
-    static constexpr float kDefaultFontSize = 24;
-
     static Text* create();
     static Text* create(const std::string& text, const std::string& fontFile, float fontSize);
     bool init() override;

@@ -17,7 +17,8 @@ bool TextBMFont::init() {
 
 bool TextBMFont::init(const std::string& text, const std::string& fntFile) {
     if (!Widget::init()) return false;
-    _label = fntFile.empty() ? Label::createWithTTF(text, "", 0)
+    // Until it has a bitmap font the text shows in the default TrueType font.
+    _label = fntFile.empty() ? Label::createWithTTF(text, kDefaultFont, kDefaultFontSize)
                              : Label::createWithBMFont(fntFile, text);
     _label->setAnchorPoint(Vec2());
     addChild(_label.get());

@@ -33,6 +33,7 @@ public:
     static constexpr float kDragThreshold = 12;
     // The TrueType font of texts that were given none (a name of the font alias table).
     static constexpr const char* kDefaultFont = "fonts/ui.ttf";
+    static constexpr float kDefaultFontSize = 24;
 
     Widget();
     ~Widget() override;
