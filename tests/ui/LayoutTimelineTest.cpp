@@ -2,6 +2,7 @@
 // once or looped from any frame, and end callbacks run on the exact frame their time is up.
 #include "UiTest.h"
 
+#include "framework/base/RefPtr.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/LayoutLoader.h"
@@ -136,6 +137,7 @@ TEST_F(LayoutTimelineTest, PauseHoldsTheFrameAndResumeGoesOn) {
 }
 
 TEST_F(LayoutTimelineTest, ACallbackMayStartAnotherAnimationOrRemoveTheLayout) {
+    fw::RefPtr<fw::Node> keep(root);
     timeline->setAnimationEndCallFunc("half", [this] { timeline->play("tail", false); });
     timeline->setAnimationEndCallFunc("tail", [this] { root->removeFromParent(); });
     timeline->play("half", false);
@@ -143,7 +145,7 @@ TEST_F(LayoutTimelineTest, ACallbackMayStartAnotherAnimationOrRemoveTheLayout) {
     EXPECT_TRUE(timeline->isPlaying());
     EXPECT_EQ(timeline->getStartFrame(), 60);
     step(60);
-    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(keep->getParent(), nullptr);
     step(10);
 }
 
