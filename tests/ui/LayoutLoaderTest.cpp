@@ -8,6 +8,7 @@
 #include "framework/scene/LayerColor.h"
 #include "framework/scene/Menu.h"
 #include "framework/scene/MenuItemImage.h"
+#include "framework/scene/ParticleSystem.h"
 #include "framework/scene/ProgressTimer.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
@@ -43,10 +44,10 @@ TEST_F(LayoutLoaderTest, BuildsEveryNodeKindUnderItsTag) {
     const std::vector<std::pair<int, bool (*)(fw::Node*)>> kinds = {
         {10, isA<fw::Sprite>},         {11, isA<fw::Sprite>},         {12, isA<fw::Label>},
         {13, isA<fw::Label>},          {14, isA<fw::LayerColor>},     {15, isA<fw::ProgressTimer>},
-        {16, isA<fw::ClippingNode>},   {17, isA<fw::Menu>},           {20, isA<fw::ui::Button>},
-        {21, isA<fw::ui::Slider>},     {22, isA<fw::ui::ScrollView>}, {23, isA<fw::ui::Text>},
-        {24, isA<fw::ui::TextBMFont>}, {25, isA<fw::ui::ImageView>},  {26, isA<fw::ui::LoadingBar>},
-        {27, isA<fw::ui::Button>},     {30, isA<fw::ui::LayoutRoot>},
+        {16, isA<fw::ClippingNode>},   {17, isA<fw::Menu>},           {18, isA<fw::ParticleSystem>},
+        {20, isA<fw::ui::Button>},     {21, isA<fw::ui::Slider>},     {22, isA<fw::ui::ScrollView>},
+        {23, isA<fw::ui::Text>},       {24, isA<fw::ui::TextBMFont>}, {25, isA<fw::ui::ImageView>},
+        {26, isA<fw::ui::LoadingBar>}, {27, isA<fw::ui::Button>},     {30, isA<fw::ui::LayoutRoot>},
     };
     for (const auto& [tag, kind] : kinds) {
         fw::Node* node = root->getChildByTag(tag);

@@ -47,7 +47,7 @@ def render_parts(parts, fmt, scratch):
 def encode(parts_files, recipe, fmt, scratch, out):
     """Joins the parts, applies the whole-sound effects, normalises and encodes the mp3."""
     joined = os.path.join(scratch, "joined.wav")
-    effects = sox_args(recipe.get("effects", "")) + ["gain", "-n", str(recipe.get("level", -1))]
+    effects = sox_args(recipe.get("effects", "")) + ["gain", "-n", str(recipe.get("level", -2))]
     run(["sox"] + parts_files + ["-r", str(fmt["rate"]), "-c", "1", joined] + effects)
     target = os.path.join(scratch, out)
     os.makedirs(os.path.dirname(target), exist_ok=True)
