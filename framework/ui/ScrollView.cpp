@@ -29,11 +29,14 @@ void ScrollView::setContentSize(const Size& size) {
     jumpToTop();
 }
 
+// The container's top edge stays where it was in the window, so content laid out from the top
+// keeps its place when the container grows or shrinks.
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
-    _inner->setContentSize(
-        Size(std::max(size.width, view.width), std::max(size.height, view.height)));
-    setInnerContainerPosition(_inner->getPosition());
+    const float topGap = view.height - (_inner->getPositionY() + _inner->getContentSize().height);
+    const Size grown(std::max(size.width, view.width), std::max(size.height, view.height));
+    _inner->setContentSize(grown);
+    setInnerContainerPosition(Vec2(_inner->getPositionX(), view.height - grown.height - topGap));
 }
 
 Vec2 ScrollView::lowestPosition() const {

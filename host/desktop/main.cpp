@@ -11,6 +11,7 @@
 #include "GalleryArt.h"
 #include "GalleryScene.h"
 #include "HeadlessRun.h"
+#include "ResourceRoot.h"
 #include "framework/base/Director.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/render/Renderer.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) fw::DataDirectory::set(options.dataDir);
+    if (options.resDir.empty()) options.resDir = tidewick::ResourceRoot::besideExecutable();
     if (!options.resDir.empty())
         fw::FileUtils::getInstance()->setDefaultResourceRoot(options.resDir);
     if (options.headless && options.shotFile.empty()) {

@@ -22,7 +22,6 @@ protected:
         view = ScrollView::create();
         view->setContentSize(fw::Size(300, 200));
         view->setInnerContainerSize(fw::Size(300, 600));
-        view->jumpToTop();
         view->setPosition(100, 100);
         button = fw::ui::Button::create("button_normal.png");
         button->setPosition(150, 550);  // near the top of the container: on screen at first
@@ -72,6 +71,15 @@ TEST_F(ScrollViewTest, AButtonInsideClicksOnATapAndHandsADragToTheView) {
     EXPECT_EQ(view->getInnerContainerPosition(), fw::Vec2(0, 0));
     tap(fw::Vec2(250, 250));
     EXPECT_EQ(clicks, 1) << "the button is scrolled out of the window";
+}
+
+TEST_F(ScrollViewTest, ResizingTheContainerKeepsItsTopInPlace) {
+    view->jumpToPercentVertical(50);
+    view->setInnerContainerSize(fw::Size(300, 800));
+    EXPECT_EQ(view->getInnerContainerPosition(), fw::Vec2(0, -400));
+    view->setInnerContainerSize(fw::Size(300, 100));
+    EXPECT_EQ(view->getInnerContainerSize(), fw::Size(300, 200)) << "never smaller than the window";
+    EXPECT_EQ(view->getInnerContainerPosition(), fw::Vec2(0, 0));
 }
 
 TEST_F(ScrollViewTest, PercentJumps) {
