@@ -21,5 +21,7 @@ struct GalleryExhibit {
 };
 
 std::vector<GalleryExhibit> nodeExhibits();
+// The UI widgets, drawn from the generated assets ("res/" under the resource root).
+std::vector<GalleryExhibit> widgetExhibits();
 
 }  // namespace tidewick

@@ -57,7 +57,9 @@ fw::Scene* GalleryScene::create(const std::string& artFolder) {
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gallery_sheet.plist");
     fw::Scene* scene = fw::Scene::create();
     addBackdrop(scene);
-    const std::vector<GalleryExhibit> exhibits = nodeExhibits();
+    std::vector<GalleryExhibit> exhibits = nodeExhibits();
+    for (auto& exhibit : widgetExhibits())
+        exhibits.push_back(std::move(exhibit));
     for (size_t i = 0; i < exhibits.size() && i < kColumns * kRows; ++i) {
         fw::Node* cell = makeCell(exhibits[i]);
         cell->setPosition(

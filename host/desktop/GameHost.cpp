@@ -15,6 +15,7 @@
 #include "desktop/GalleryScene.h"
 #include "desktop/HeadlessRun.h"
 #include "desktop/PresetSettings.h"
+#include "desktop/ResourceRoot.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/SettingsDump.h"
 #include "framework/base/Clock.h"
@@ -38,12 +39,6 @@ namespace {
 // 2026-01-01 00:00:00 UTC: where a scripted run's clock starts unless --clock says otherwise.
 constexpr int64_t kDefaultScriptEpochSeconds = 1767225600;
 constexpr const char* kShippedSettings = "config/tidewick.conf";
-
-std::filesystem::path executableFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
 
 // A folder of the process's own, removed when the run ends.
 class ScratchFolder {
@@ -108,15 +103,9 @@ bool GameHost::prepare(std::string& error) {
 }
 
 void GameHost::findResources() {
-    std::string root = _options.resourceDirectory;
-    if (root.empty()) {
-        const auto folder = executableFolder();
-        std::error_code ignored;
-        root = std::filesystem::is_directory(folder / "res", ignored)
-                   ? (folder / "res").string()
-                   : (folder / "../res").string();
-    }
-    fw::FileUtils::getInstance()->setDefaultResourceRoot(root);
+    const std::string root = _options.resourceDirectory.empty() ? ResourceRoot::besideExecutable()
+                                                                : _options.resourceDirectory;
+    if (!root.empty()) fw::FileUtils::getInstance()->setDefaultResourceRoot(root);
 }
 
 bool GameHost::readSettings(std::string& error) {
