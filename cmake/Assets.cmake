@@ -15,11 +15,16 @@ add_custom_command(
 add_custom_target(tidewick_assets ALL DEPENDS ${TIDEWICK_ASSET_STAMP})
 
 # What reads res/ waits for it.
-foreach(target tidewick test_assets test_ui)
+foreach(target tidewick test_assets test_ui test_e2e)
   if(TARGET ${target})
     add_dependencies(${target} tidewick_assets)
   endif()
 endforeach()
+
+# The end-to-end tests run the real executable.
+if(TARGET test_e2e)
+  add_dependencies(test_e2e tidewick)
+endif()
 
 # The asset tests decode what was built with the same mixer library the game plays it with.
 if(TARGET test_assets)
