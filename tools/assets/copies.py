@@ -1,12 +1,13 @@
-# Copy jobs: data files that need no processing (particle descriptions) are copied as they are
-# from assets/particles/ to res/, beside the pictures they name.
+# Copy jobs: data files that need no processing are copied as they are: particle descriptions
+# from assets/particles/ to res/, beside the pictures they name; the chapters and themes and the
+# shipped host settings from assets/config/ to config/, where the "config/" search path finds them.
 import glob
 import os
 import shutil
 
 from jobs import Job
 
-FOLDERS = {"particles": "res"}
+FOLDERS = {"particles": "res", "config": "config"}
 
 
 def copy_job(source, out):
