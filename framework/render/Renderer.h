@@ -67,6 +67,8 @@ public:
     virtual void endFrame() = 0;
 
     // Redirects drawing into a target texture whose pixels cover `designArea`, until endTarget.
+    // The target starts as the frame's clear colour, opaque: it is a picture of the screen
+    // there (SDL's software blitters cannot build up alpha in a target).
     virtual void beginTarget(TextureHandle target, const Rect& designArea) = 0;
     virtual void endTarget() = 0;
 

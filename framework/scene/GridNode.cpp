@@ -23,12 +23,6 @@ void GridNode::setGridSize(int columns, int rows) {
     _rows = std::max(1, rows);
 }
 
-Rect GridNode::getGridRect() const {
-    if (_gridRect.size.width > 0 && _gridRect.size.height > 0) return _gridRect;
-    const Size size = Director::getInstance()->getWinSize();
-    return Rect(0, 0, size.width, size.height);
-}
-
 bool GridNode::prepareTarget(const Rect& area) {
     const int width = static_cast<int>(std::ceil(area.size.width));
     const int height = static_cast<int>(std::ceil(area.size.height));
@@ -42,9 +36,8 @@ bool GridNode::prepareTarget(const Rect& area) {
     return true;
 }
 
-void GridNode::drawThroughGrid(DrawContext& context,
+void GridNode::drawThroughGrid(DrawContext& context, const Rect& area,
                                const std::function<void(DrawContext&)>& drawContent) {
-    const Rect area = getGridRect();
     if (!_tileScale || !prepareTarget(area)) {
         drawContent(context);
         return;
@@ -56,24 +49,28 @@ void GridNode::drawThroughGrid(DrawContext& context,
 }
 
 void GridNode::drawTiles(DrawContext& context, const Rect& area) {
-    const float tileWidth = area.size.width / _columns;
-    const float tileHeight = area.size.height / _rows;
+    // Tile edges fall on whole points so that whole tiles meet without seams.
+    auto edgeX = [&area, this](int column) {
+        return std::round(area.getMinX() + area.size.width * column / _columns);
+    };
+    auto edgeY = [&area, this](int row) {
+        return std::round(area.getMinY() + area.size.height * row / _rows);
+    };
+    const auto width = static_cast<float>(_target->getPixelsWide());
+    const auto height = static_cast<float>(_target->getPixelsHigh());
     for (int row = 0; row < _rows; ++row) {
         for (int column = 0; column < _columns; ++column) {
             const float scale = std::clamp(_tileScale(column, row), 0.0f, 1.0f);
             if (scale <= 0) continue;
-            const Rect tile(area.getMinX() + column * tileWidth, area.getMinY() + row * tileHeight,
-                            tileWidth, tileHeight);
-            // The texture's rows run down from the area's top edge.
-            const Rect pixels(column * tileWidth,
-                              area.size.height - tile.getMaxY() + area.getMinY(), tileWidth,
-                              tileHeight);
-            const QuadUv uv = DrawContext::uvForRect(pixels, _target->getPixelsWide(),
-                                                     _target->getPixelsHigh(), false);
-            const Vec2 centre(tile.getMidX(), tile.getMidY());
+            const Rect tile(edgeX(column), edgeY(row), edgeX(column + 1) - edgeX(column),
+                            edgeY(row + 1) - edgeY(row));
+            // The target's rows run down from the area's top edge.
+            const Rect pixels(tile.getMinX() - area.getMinX(), area.getMaxY() - tile.getMaxY(),
+                              tile.size.width, tile.size.height);
+            const QuadUv uv = DrawContext::uvForRect(pixels, width, height, false);
             const Size shown = tile.size * scale;
-            const Rect placed(centre.x - shown.width / 2, centre.y - shown.height / 2, shown.width,
-                              shown.height);
+            const Rect placed(tile.getMidX() - shown.width / 2, tile.getMidY() - shown.height / 2,
+                              shown.width, shown.height);
             context.drawQuad(_target->getHandle(), placed, uv, AffineTransform::identity(),
                              {255, 255, 255, 255});
         }
@@ -82,8 +79,15 @@ void GridNode::drawTiles(DrawContext& context, const Rect& area) {
 
 void GridNode::visit(DrawContext& context, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
-    drawThroughGrid(
-        context, [this, &parentToWorld](DrawContext& inner) { Node::visit(inner, parentToWorld); });
+    const Size& size = getContentSize();
+    const Size design = Director::getInstance()->getWinSize();
+    const Rect area = size.width > 0 && size.height > 0
+                          ? parentToWorld.after(getNodeToParentTransform())
+                                .applyToRect(Rect(0, 0, size.width, size.height))
+                          : Rect(0, 0, design.width, design.height);
+    drawThroughGrid(context, area, [this, &parentToWorld](DrawContext& inner) {
+        Node::visit(inner, parentToWorld);
+    });
 }
 
 }  // namespace fw

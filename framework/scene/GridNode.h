@@ -1,5 +1,6 @@
 // Draws its children through a grid of tiles: the children are drawn into an offscreen picture
-// of the grid's area, which is then laid down tile by tile, each tile scaled about its centre.
+// of the grid's area (the node's content box on screen, or the whole design area when it has no
+// size), which is then laid down tile by tile, each tile scaled about its centre.
 // With no tile scale set the children are drawn directly. The tiled fade transition draws the
 // outgoing screen the same way.
 #pragma once
@@ -23,14 +24,11 @@ public:
     void setGridSize(int columns, int rows);
     int getColumns() const { return _columns; }
     int getRows() const { return _rows; }
-    // The design area the grid covers (the whole design area unless set).
-    void setGridRect(const Rect& designRect) { _gridRect = designRect; }
-    Rect getGridRect() const;
     void setTileScale(TileScale scale) { _tileScale = std::move(scale); }
     bool isGridActive() const { return static_cast<bool>(_tileScale); }
 
-    // Draws whatever `drawContent` draws through the grid (design space in, tiles out).
-    void drawThroughGrid(DrawContext& context,
+    // Draws whatever `drawContent` draws inside `area` (design space) through the grid.
+    void drawThroughGrid(DrawContext& context, const Rect& area,
                          const std::function<void(DrawContext&)>& drawContent);
     void visit(DrawContext& context, const AffineTransform& parentToWorld) override;
 
@@ -40,7 +38,6 @@ private:
 
     int _columns = 1;
     int _rows = 1;
-    Rect _gridRect;
     TileScale _tileScale;
     RefPtr<Texture2D> _target;
 };

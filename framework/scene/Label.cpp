@@ -235,8 +235,12 @@ void Label::layoutBitmapFont() {
     const BitmapFont& font = *_bitmapFont;
     auto advanceOf = [&font](const std::string& s) {
         float width = 0;
+        uint32_t previous = 0;
         for (uint32_t c : codepointsOf(s)) {
-            if (const auto* g = font.glyph(c)) width += g->xAdvance;
+            const auto* g = font.glyph(c);
+            if (g == nullptr) continue;
+            width += font.kerning(previous, c) + g->xAdvance;
+            previous = c;
         }
         return width;
     };

@@ -28,6 +28,9 @@ bool LayerColor::init() {
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    // The fill is the layer's own look: a dark backdrop must not darken what is put on it.
+    setCascadeColorEnabled(false);
+    setCascadeOpacityEnabled(false);
     setColor(Color3B{color.r, color.g, color.b});
     setOpacity(color.a);
     setContentSize(Size(width, height));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "framework/base/Director.h"
+
 namespace fw {
 namespace {
 
@@ -40,8 +42,10 @@ void TransitionFadeTR::visit(DrawContext& context, const AffineTransform& parent
         _grid = GridNode::create(kColumns, kRows);
         _grid->setTileScale([this](int column, int row) { return getTileScale(column, row); });
     }
+    const Size size = Director::getInstance()->getWinSize();
     _grid->drawThroughGrid(
-        context, [out, &parentToWorld](DrawContext& inner) { out->visit(inner, parentToWorld); });
+        context, Rect(0, 0, size.width, size.height),
+        [out, &parentToWorld](DrawContext& inner) { out->visit(inner, parentToWorld); });
 }
 
 }  // namespace fw

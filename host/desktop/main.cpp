@@ -1,17 +1,28 @@
-// The desktop host's entry point: reads the command line and runs the game.
+// The desktop host's entry point: reads the command line and runs the game, the gallery or a
+// scripted run, or answers the version or the usage.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
+#include "desktop/CommandLine.h"
+#include "desktop/GameHost.h"
 #include "shell/GameVersion.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("tidewick %s\n", tidewick::gameVersion());
-            return 0;
-        }
+    using tidewick::host::CommandLine;
+    tidewick::host::HostOptions options;
+    std::string error;
+    if (!CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "tidewick: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+        return 2;
     }
-    std::fprintf(stderr, "tidewick %s: the game window is not built yet; try --version\n",
-                 tidewick::gameVersion());
-    return 1;
+    if (options.showVersion) {
+        std::printf("tidewick %s\n", tidewick::gameVersion());
+        return 0;
+    }
+    if (options.showHelp) {
+        std::printf("%s", CommandLine::usage().c_str());
+        return 0;
+    }
+    return tidewick::host::GameHost(std::move(options)).run();
 }

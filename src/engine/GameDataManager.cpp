@@ -1,6 +1,5 @@
-// The bingo engine: dealing, ball calling, daubing and its rewards, the round clock, jackpot
-// growth, pattern claims, power-ups and the server-time request. Everything runs on the main
-// thread.
+// The bingo engine: dealing, ball calling, daubing and its rewards, the round clock, jackpots,
+// pattern claims, power-ups and the server-time request, all on the main thread.
 #include "engine/GameDataManager.h"
 
 #include <algorithm>
@@ -25,6 +24,7 @@ constexpr std::string_view kLogTag = "GameDataManager";
 constexpr int kMaxBonusStars = 5;
 constexpr int kCompleteBingos = 3;  // a card is complete with more than this many bingos
 constexpr int kDaubBonusPot = 50;
+constexpr int kFullCharge = 3;
 // A bounded random search gives up after this many draws and takes the first match in order.
 constexpr int kMaxRandomTries = 100000;
 
@@ -392,7 +392,7 @@ bool GameDataManager::checkBall(int cellIndex) {
 
 // Three correct daubs fill the meter, full stays full, and the daub after a use empties it.
 void GameDataManager::advanceCharge() {
-    if (chargeLevel != 3) chargeLevel = (chargeLevel + 1) % 5;
+    if (chargeLevel != kFullCharge) chargeLevel = (chargeLevel + 1) % 5;
     if (currentProp == -1) chargeLevel = 0;
 }
 
@@ -602,8 +602,8 @@ int GameDataManager::randProp() {
 }
 
 // Items in stock are offered in turn: the least offered first, and the one on offer now only
-// again when nothing else is left. Each redraw either ends or raises the current item's count,
-// so the loop ends.
+// again when nothing else is left. The loop ends: a least-offered item in stock passes every
+// test once the count of the item on offer, raised at each tie, has passed the others.
 int GameDataManager::drawOfferCandidate() {
     User* user = User::Instance();
     for (;;) {
@@ -635,8 +635,10 @@ bool GameDataManager::hasAnyOtherPropInStock(int exceptId) const {
     return false;
 }
 
+// Only a full meter fires, so a tap on the button and the automatic use at the end of the fill
+// animation make one use between them: the first one empties the meter for the other.
 bool GameDataManager::useProp() {
-    if (!isPropId(currentProp)) return false;
+    if (!isPropId(currentProp) || chargeLevel != kFullCharge) return false;
     const int start = (currentPage - 1) * kCellsPerPage;
     const int size = std::min(ballNum - start, kCellsPerPage);
     const int needed = isBallProp(currentProp) ? currentProp - 7 : 1;

@@ -68,6 +68,8 @@ public:
     int getLocalTime() const;
     static std::string getHeadIconName(int n);
     int getCardCount() const { return ballNum / kCellsPerCard; }
+    // A card takes daubs, holds the ball and takes power-ups until it has more than 3 bingos.
+    bool isCardOpen(int card) const;
 
     // Bingo patterns; every test marks the cells of a complete pattern.
     bool checkRowPossible(int cellIndex);
@@ -82,8 +84,9 @@ public:
     // Power-ups and the charge meter.
     int getChargeProgress() const;
     int randProp();
-    // Uses the offered power-up on the shown page; false when nothing is offered or the page
-    // holds no cell it can use (then the offer and the full meter stay as they were).
+    // Uses the offered power-up on the shown page when the meter is full; false when nothing is
+    // offered, the meter is not full, or the page holds no cell it can use (then the offer and
+    // the full meter stay as they were).
     bool useProp();
 
     // Server time: one GET to the configured host; the reply arrives on the main thread.
@@ -148,7 +151,6 @@ private:
     void advanceCharge();
     void applyCellKind(const BingoBall& cell);
     void collectBonusStar();
-    bool isCardOpen(int card) const;
     bool allCardsComplete() const;
     bool isCellIndex(int cellIndex) const;
     bool isCard(int card) const;

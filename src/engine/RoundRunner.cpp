@@ -8,16 +8,6 @@
 #include "engine/GameDataManager.h"
 #include "framework/base/Clock.h"
 
-namespace {
-
-constexpr int kCompleteBingos = 3;
-
-bool isCardOpen(const GameDataManager& engine, int card) {
-    return engine.checkerBingos[card] <= kCompleteBingos;
-}
-
-}  // namespace
-
 RoundRunner::RoundRunner(RoundRunnerSettings settings)
     : _settings(settings), _reaction(settings.reactionSeed) {}
 
@@ -50,6 +40,7 @@ void RoundRunner::playBall(GameDataManager& engine, RoundReport& report) {
     _ballOfThisStep = report.ballsCalled;
     daubCurrentBall(engine);
     countNewBall(engine, report);
+    creditBingoCells(engine, report);
     claimCards(engine, report);
     usePowerUpWhenFull(engine, report);
     // The ball is on no open card (or was already daubed by a power-up): ask for the next one.
@@ -70,57 +61,64 @@ void RoundRunner::daubCurrentBall(GameDataManager& engine) {
     std::vector<int> cells;
     for (int i = 0; i < engine.ballNum; ++i) {
         const BingoBall& cell = *engine.checkerBalls[i];
-        if (!cell.isDaubed && isCardOpen(engine, i / 25) && cell.sameNumberAs(ball)) {
+        if (!cell.isDaubed && engine.isCardOpen(i / 25) && cell.sameNumberAs(ball)) {
             cells.push_back(i);
         }
     }
     for (int cell : cells) {
         if (engine.checkBall(cell)) engine.nextBall();
     }
-    creditBingoCells(engine);
 }
 
-// As the play scene does when it first shows a daubed bingo cell: one bingo for its card.
-void RoundRunner::creditBingoCells(GameDataManager& engine) {
+// As the play scene does when it first shows a daubed bingo cell: one bingo for its card, with
+// the same celebration as a claim.
+void RoundRunner::creditBingoCells(GameDataManager& engine, RoundReport& report) {
     for (int i = 0; i < engine.ballNum; ++i) {
         BingoBall& cell = *engine.checkerBalls[i];
         if (cell.kind != 12 || !cell.isDaubed || cell.isShown) continue;
         cell.isShown = true;
         cell.inBingo = true;
         ++engine.checkerBingos[i / 25];
+        ++report.bingoCells;
+        celebrate(engine, report);
     }
     bool allComplete = true;
     for (int card = 0; card < engine.getCardCount(); ++card) {
-        allComplete = allComplete && !isCardOpen(engine, card);
+        allComplete = allComplete && !engine.isCardOpen(card);
     }
     engine.allCheckersDone = allComplete;
 }
 
 void RoundRunner::claimCards(GameDataManager& engine, RoundReport& report) {
     for (int card = 0; card < engine.getCardCount(); ++card) {
-        if (!isCardOpen(engine, card)) continue;
+        if (!engine.isCardOpen(card)) continue;
         if (engine.countCompletePatterns(card) <= engine.checkerBingos[card]) continue;
-        engine.pauseGame();
         engine.checkAllPossible(card);
         ++report.claims;
-        if (report.ballsToFirstBingo < 0) report.ballsToFirstBingo = _ballOfThisStep;
-        advanceSeconds(_settings.secondsPerClaim);
-        engine.resumeGame();
+        celebrate(engine, report);
     }
+}
+
+// The bingo celebration pauses the round clock while it runs.
+void RoundRunner::celebrate(GameDataManager& engine, RoundReport& report) {
+    if (report.ballsToFirstBingo < 0) report.ballsToFirstBingo = _ballOfThisStep;
+    engine.pauseGame();
+    advanceSeconds(_settings.secondsPerClaim);
+    engine.resumeGame();
 }
 
 // Fires the power-up on the first page that still has an open card.
 void RoundRunner::usePowerUpWhenFull(GameDataManager& engine, RoundReport& report) {
     if (engine.currentProp == -1 || engine.getChargeProgress() != 100) return;
     for (int card = 0; card < engine.getCardCount(); ++card) {
-        if (!isCardOpen(engine, card)) continue;
+        if (!engine.isCardOpen(card)) continue;
         engine.currentPage = card / 2 + 1;
         break;
     }
     if (!engine.useProp()) return;
     ++report.powerUpsUsed;
     countNewBall(engine, report);
-    creditBingoCells(engine);
+    creditBingoCells(engine, report);
     claimCards(engine, report);
 }
 

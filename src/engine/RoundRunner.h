@@ -17,7 +17,7 @@ struct RoundRunnerSettings {
     // A reaction varies: each ball's time is spread evenly by up to this much either way, which
     // also spreads the microseconds the engine reseeds its draws from.
     double reactionSpreadSeconds = 0.25;
-    // The celebration of a claim; the engine is paused meanwhile, so it costs no round time.
+    // The celebration of a bingo; the engine is paused meanwhile, so it costs no round time.
     double secondsPerClaim = 2.0;
     unsigned reactionSeed = 1;
 };
@@ -25,10 +25,12 @@ struct RoundRunnerSettings {
 struct RoundReport {
     int cards = 0;
     int ballsCalled = 0;
-    // Balls called up to the first successful claim, -1 when the round had none.
+    // Balls called up to the first bingo (a claim or a bingo cell), -1 when the round had none.
     int ballsToFirstBingo = -1;
     int bingos = 0;
     int claims = 0;
+    // Daubed bingo cells of the power-up, each credited as one bingo without a claim.
+    int bingoCells = 0;
     int powerUpsUsed = 0;
     bool allCardsComplete = false;
 };
@@ -44,7 +46,8 @@ public:
 private:
     void playBall(GameDataManager& engine, RoundReport& report);
     void daubCurrentBall(GameDataManager& engine);
-    void creditBingoCells(GameDataManager& engine);
+    void creditBingoCells(GameDataManager& engine, RoundReport& report);
+    void celebrate(GameDataManager& engine, RoundReport& report);
     void claimCards(GameDataManager& engine, RoundReport& report);
     void usePowerUpWhenFull(GameDataManager& engine, RoundReport& report);
     void countNewBall(GameDataManager& engine, RoundReport& report);

@@ -1,6 +1,5 @@
-// Ten thousand deals per star count on a virtual clock that moves by an irregular time between
-// deals, as a player's deals come: every card sound, stars as often as their chance, boxes as
-// often as 2999 in 10000, and the star spread evenly over the cards.
+// Ten thousand deals per star count on an irregularly moving virtual clock: every card sound,
+// stars as often as their chance, boxes 2999 in 10000, stars spread evenly over the cards.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,4 +1,5 @@
-// The fixture of the engine tests: chapters, a fresh engine and board helpers.
+// The fixture of the engine tests: chapters, a fresh engine and board helpers, and the check
+// that a deal is sound.
 #include "EngineTest.h"
 
 #include <algorithm>

@@ -13,6 +13,11 @@ class PowerUpTest : public EngineTest {
 protected:
     void setStock(std::map<int, int> stock) { User::Instance()->props = std::move(stock); }
     int stock(int id) const { return User::Instance()->getProp(id); }
+    // Fills the meter and uses the offered power-up.
+    bool fire() {
+        engine->chargeLevel = 3;
+        return engine->useProp();
+    }
     // Daubs the cell of the current ball (there must be one on the cards).
     void daubCurrentBall() {
         for (int i = 0; i < engine->ballNum; ++i) {
@@ -45,6 +50,8 @@ TEST_F(PowerUpTest, ThreeDaubsFillTheMeterAndTheDaubAfterAUseEmptiesIt) {
     EXPECT_EQ(progress, (std::vector<int>{33, 66, 100, 100}));
     ASSERT_TRUE(engine->useProp());
     EXPECT_EQ(engine->getChargeProgress(), 133);
+    EXPECT_FALSE(engine->useProp());  // a full meter makes one use, however often it is asked
+    EXPECT_EQ(stock(2), 2);
     callNumberOf(0, 5);
     ASSERT_TRUE(engine->checkBall(5));
     EXPECT_EQ(engine->getChargeProgress(), 0);
@@ -66,7 +73,7 @@ TEST_F(PowerUpTest, TheLastItemIsOfferedUsedAndThenNothingIs) {
     setStock({{6, 1}});
     startRound(1);
     ASSERT_EQ(engine->currentProp, 6);
-    ASSERT_TRUE(engine->useProp());
+    ASSERT_TRUE(fire());
     EXPECT_EQ(stock(6), 0);
     EXPECT_EQ(engine->currentProp, -1);
     int placed = 0;
@@ -103,7 +110,7 @@ TEST_F(PowerUpTest, BonusPowerUpsTurnAPlainCellOfTheShownPage) {
         leaveOpen(2, 2);
         cell(2, 0)->kind = 3;  // a bonus already there is not replaced
         cell(2, 1)->kind = -1;
-        ASSERT_TRUE(engine->useProp()) << id;
+        ASSERT_TRUE(fire()) << id;
         EXPECT_EQ(cell(2, 1)->kind, id);
         EXPECT_TRUE(cell(2, 1)->byProp);
         EXPECT_EQ(engine->chargeLevel, 4);
@@ -117,7 +124,7 @@ TEST_F(PowerUpTest, TheBingoPowerUpMayReplaceABonus) {
     startRound(1);
     leaveOpen(0, 1);
     cell(0, 0)->kind = 0;
-    ASSERT_TRUE(engine->useProp());
+    ASSERT_TRUE(fire());
     EXPECT_EQ(cell(0, 0)->kind, 12);
     EXPECT_TRUE(cell(0, 0)->byProp);
 }
@@ -130,7 +137,7 @@ TEST_F(PowerUpTest, ABallPowerUpDaubingTheCurrentBallCallsTheNext) {
     cell(0, 0)->kind = 3;
     callNumberOf(0, 0);
     const BingoBall* ball = engine->currentBall;
-    ASSERT_TRUE(engine->useProp());
+    ASSERT_TRUE(fire());
     EXPECT_TRUE(cell(0, 0)->isDaubed);
     EXPECT_TRUE(cell(0, 0)->byProp);
     EXPECT_EQ(engine->winCoins, 300);
@@ -151,7 +158,7 @@ TEST_F(PowerUpTest, ABallPowerUpDaubsAsManyCellsAsItsNumber) {
         leaveOpen(0, 6);
         leaveOpen(1, 6);
         engine->checkerBingos[0] = 4;  // a complete card takes no power-up
-        ASSERT_TRUE(engine->useProp()) << id;
+        ASSERT_TRUE(fire()) << id;
         int daubed = 0;
         for (int position = 0; position < 6; ++position) {
             EXPECT_FALSE(cell(0, position)->isDaubed);
@@ -197,7 +204,7 @@ TEST_F(PowerUpTest, BonusPowerUpsSkipCellsThatAlreadyHoldABonus) {
     leaveOpen(0, 3);
     for (int position : {0, 1, 2})
         cell(0, position)->kind = 2;
-    EXPECT_FALSE(engine->useProp());
+    EXPECT_FALSE(fire());
 }
 
 }  // namespace

@@ -227,6 +227,20 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithOneLogLineAndPlayGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedIsLeftAloneAndPlayGoesOnInMemory) {
+    std::filesystem::create_directory(storePath());  // in the way, but not a damaged store
+    fwtest::LogCapture log;
+    SettingsStore* store = SettingsStore::getInstance();
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].message.find("in memory"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(storePath()));
+    EXPECT_FALSE(std::filesystem::exists(storePath() + ".corrupt-1767225600"));
+
+    store->setIntegerForKey("level", 4);
+    EXPECT_EQ(store->getIntegerForKey("level"), 4);
+    EXPECT_FALSE(store->flush());
+}
+
 // The child: opens the store and sets and flushes forever, telling the parent each counter value
 // whose flush returned. Every transaction writes the counter and values derived from it.
 [[noreturn]] void runWriter(int reportFd) {

@@ -16,6 +16,11 @@ inline constexpr const char* kDejaVuSansBold =
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 class RenderTest : public FrameworkTest {
+public:
+    // The pixel at design point (x, y) of a frame (design y up).
+    static fw::Color4B pixelAt(const fw::Image& frame, float x, float y);
+    static bool near(fw::Color4B a, fw::Color4B b, int tolerance = 8);
+
 protected:
     void SetUp() override;
 
@@ -26,9 +31,6 @@ protected:
 
     // Draws the running scene once more and answers the frame.
     fw::Image drawFrame();
-    // The pixel at design point (x, y) of a frame (design y up).
-    static fw::Color4B pixelAt(const fw::Image& frame, float x, float y);
-    static bool near(fw::Color4B a, fw::Color4B b, int tolerance = 8);
 };
 
 }  // namespace fwtest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderTest.h"
+#include "WarningLog.h"
 #include "framework/base/Log.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
@@ -18,28 +19,6 @@ constexpr fw::Color4B kRed{255, 0, 0, 255};
 constexpr fw::Color4B kGreen{0, 255, 0, 255};
 constexpr fw::Color4B kBlue{0, 0, 255, 255};
 constexpr fw::Color4B kClear{0x0d, 0x3b, 0x66, 255};
-
-// Collects warnings for the length of a test.
-class WarningLog {
-public:
-    WarningLog() {
-        _previous =
-            fw::Log::setSink([this](fw::LogLevel level, std::string_view, std::string_view m) {
-                if (level == fw::LogLevel::Warning) lines.emplace_back(m);
-            });
-    }
-    ~WarningLog() { fw::Log::setSink(_previous); }
-    bool mentions(const std::string& text) const {
-        for (const auto& line : lines) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    fw::Log::Sink _previous;
-};
 
 // A 30 x 20 sheet: frame "plain" is the red 10 x 10 block at (0,0); frame "turned" is a picture
 // of 8 x 4 (left half green, right half blue), stored turned a quarter clockwise at (10,0) so

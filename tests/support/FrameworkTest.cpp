@@ -7,6 +7,8 @@
 #include "framework/base/Director.h"
 #include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/HostCallbacks.h"
+#include "framework/platform/HostMethods.h"
 #include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/render/Renderer.h"
@@ -38,6 +40,8 @@ void FrameworkTest::TearDown() {
     fw::SettingsStore::destroyInstance();
     fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
+    fw::HostMethods::setBackend(nullptr);
+    fw::HostCallbacks::clear();
     // Caches let go of their textures before the renderer that holds the pixels goes.
     fw::ResourceCaches::destroyAll();
     fw::Renderer::uninstall();

@@ -125,10 +125,11 @@ SdlRenderer::Mapping SdlRenderer::outputMapping() const {
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {
+    _clearColor = clear;
     _targetStack.clear();
     SDL_SetRenderTarget(_renderer, nullptr);
     _mapping = outputMapping();
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    setClipRect(nullptr);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
 }
@@ -192,10 +193,10 @@ void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     _targetStack.push_back(_mapping);
     SDL_SetRenderTarget(_renderer, texture);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
     _mapping = {designArea, static_cast<float>(width), static_cast<float>(height)};
+    setClipRect(nullptr);
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
+    SDL_RenderClear(_renderer);
 }
 
 void SdlRenderer::endTarget() {
@@ -203,6 +204,7 @@ void SdlRenderer::endTarget() {
     _mapping = _targetStack.back();
     _targetStack.pop_back();
     SDL_SetRenderTarget(_renderer, nullptr);
+    setClipRect(nullptr);
 }
 
 bool SdlRenderer::capture(Image& out) {

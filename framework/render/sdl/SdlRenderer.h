@@ -56,6 +56,7 @@ private:
     std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
     std::vector<TextureHandle> _freeHandles;
     Mapping _mapping{};
+    Color4B _clearColor{0, 0, 0, 255};
     std::vector<Mapping> _targetStack;
     std::vector<float> _xy;
     std::vector<int> _colors;

@@ -1,0 +1,56 @@
+// The desktop window: an SDL2 window titled "Tidewick Bingo", 1334 x 750 scaled down to fit the
+// screen and resizable, with the design area stretched to it. It runs the director at the
+// animation interval (vsync, and a timed wait so an idle window sleeps), feeds it input, and
+// reports minimise and restore to the application's lifecycle handlers. Closing it ends run().
+#pragma once
+
+#include <cstdint>
+
+#include "AppLifecycle.h"
+#include "DesktopInput.h"
+#include "framework/base/Geometry.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace fw {
+class Scene;
+}
+
+namespace tidewick {
+
+class DesktopWindow {
+public:
+    static constexpr const char* kTitle = "Tidewick Bingo";
+    static constexpr fw::Size kDesignSize{1334, 750};
+
+    explicit DesktopWindow(const AppLifecycle& lifecycle) : _lifecycle(lifecycle) {}
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Opens the window and its renderer and gives the director a view; false (logged) if SDL
+    // cannot.
+    bool open();
+    // Runs frames until the window is closed or stop() is called.
+    void run(fw::Scene* firstScene);
+    void stop() { _running = false; }
+
+    // The window size for a usable screen area: the design size, scaled down (never up) to fit.
+    static fw::Size fittedSize(const fw::Size& usable);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    // Sleeps until the next frame is due, handling events as they come.
+    void waitUntil(uint64_t dueMicros);
+
+    const AppLifecycle& _lifecycle;
+    DesktopInput _input;
+    SDL_Window* _window = nullptr;
+    bool _running = false;
+    bool _minimised = false;
+    bool _sdlStarted = false;
+};
+
+}  // namespace tidewick
