@@ -350,7 +350,7 @@ User::Props User::parseProps(const std::string& text) {
 std::string User::formatProps(const Props& props) {
     std::string text = "2:0";
     for (const auto& [id, count] : props) {
-        text += "," + std::to_string(id) + ":" + std::to_string(count);
+        text.append(",").append(std::to_string(id)).append(":").append(std::to_string(count));
     }
     return text;
 }
