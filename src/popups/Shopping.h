@@ -2,12 +2,13 @@
 // power-up bundles bought with coins or through the store, and the way to the coin exchange.
 #pragma once
 
+#include "framework/base/EventListenerCustom.h"
 #include "framework/base/RefPtr.h"
 #include "popups/PopupLayer.h"
 
 namespace fw {
 class EventCustom;
-class EventListenerCustom;
+
 }  // namespace fw
 namespace fw::ui {
 class LayoutRoot;

@@ -73,7 +73,9 @@ TEST_F(ShoppingTest, CoinBundlesAtTheirPriceAndOneCoinShort) {
         EXPECT_EQ(panel(shop, Shopping::kCoinsPanel)->isVisible(), !c.bought);
         EXPECT_EQ(panel(shop, Shopping::kPropsPanel)->isVisible(), c.bought);
         stepSeconds(0.5);
-        if (c.bought) EXPECT_EQ(propLabel(shop, 1), std::to_string(user->getProp(2)));
+        if (c.bought) {
+            EXPECT_EQ(propLabel(shop, 1), std::to_string(user->getProp(2)));
+        }
         shop->removeFromParent();
     }
 }
