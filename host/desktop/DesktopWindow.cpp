@@ -116,6 +116,9 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event) {
                 view->setFrameSize(fw::Size(event.window.data1, event.window.data2));
             }
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            fw::Renderer::current().invalidate();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!_minimised) _lifecycle.enterBackground();
             _minimised = true;

@@ -170,6 +170,13 @@ fw::Node* particleExhibit(const fw::Size& cell) {
     bubbles->setPosition(cell.width / 2, 15);
     batch->addChild(bubbles);
     node->addChild(batch);
+    // The bubbles rise for a few seconds; a touch on the cell sends them up again.
+    fw::MenuItem* again = fw::MenuItem::create([bubbles](fw::Ref*) { bubbles->resetSystem(); });
+    again->setContentSize(cell);
+    again->setAnchorPoint({0, 0});
+    fw::Menu* menu = fw::Menu::create(again);
+    menu->setPosition(0, 0);
+    node->addChild(menu);
     return node;
 }
 
