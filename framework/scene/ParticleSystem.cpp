@@ -236,6 +236,9 @@ void ParticleSystem::update(float dt) {
         step(particle, dt);
     std::erase_if(_particles, [](const Particle& p) { return p.timeToLive <= 0; });
     if (!_active && _particles.empty() && _autoRemoveOnFinish) {
+        // Removed from inside its own update: it lives on until the end of the frame.
+        retain();
+        autorelease();
         unscheduleUpdate();
         removeFromParent();
     }

@@ -7,6 +7,8 @@
 #include "RenderTest.h"
 #include "WarningLog.h"
 #include "framework/base/Log.h"
+#include "framework/resources/Animation.h"
+#include "framework/resources/AnimationCache.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
@@ -165,6 +167,24 @@ TEST_F(SpriteTest, SheetsComeAndGoByFileAndUnusedFramesCanBeDropped) {
     cache->removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(cache->findSpriteFrame("plain"), nullptr);
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+}
+
+TEST_F(SpriteTest, AnimationsAreBuiltFromSheetFramesAndKeptByName) {
+    writeSheet();
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    fw::Animation* animation = fw::Animation::create();
+    animation->addSpriteFrameWithFileName("plain");
+    animation->addSpriteFrameWithFileName("turned");
+    animation->setDelayPerUnit(0.25f);
+    fw::AnimationCache::getInstance()->addAnimation(animation, "wave");
+    stepFrames(1);
+    fw::Animation* found = fw::AnimationCache::getInstance()->getAnimation("wave");
+    ASSERT_EQ(found, animation);
+    ASSERT_EQ(found->getFrames().size(), 2u);
+    EXPECT_EQ(found->getFrames()[1].get(),
+              fw::SpriteFrameCache::getInstance()->findSpriteFrame("turned"));
+    EXPECT_FLOAT_EQ(found->getDuration(), 0.5f);
+    EXPECT_EQ(fw::AnimationCache::getInstance()->getAnimation("none"), nullptr);
 }
 
 }  // namespace
