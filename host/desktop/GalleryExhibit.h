@@ -1,6 +1,7 @@
 // One exhibit of the gallery: a caption and a builder that makes its nodes inside a cell of the
 // given size (origin at the cell's lower left). The framework's node kinds are listed by
-// nodeExhibits(); other lists (widgets) are appended by the gallery in order.
+// nodeExhibits(); another list (widgets) is added as a function like it and appended in
+// GalleryScene::create, so that its exhibits take the cells after the node kinds.
 #pragma once
 
 #include <functional>
