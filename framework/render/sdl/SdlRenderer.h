@@ -38,7 +38,6 @@ public:
     void invalidate() override { _anythingOnScreen = false; }
 
 protected:
-    SDL_Renderer* sdlRenderer() const { return _renderer; }
     // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
     // for capture (offscreen: drawn as it comes).
     virtual bool presents() const { return true; }
