@@ -218,6 +218,7 @@ void SdlRenderer::endFrame() {
     if (_anythingOnScreen && _recording.sameAs(_onScreen)) return;
     replay(_recording);
     SDL_RenderPresent(_renderer);
+    ++_presentedFrames;
     std::swap(_recording, _onScreen);
     _anythingOnScreen = true;
 }

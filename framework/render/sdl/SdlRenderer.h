@@ -36,6 +36,8 @@ public:
     void endTarget() override;
     bool capture(Image& out) override;
     void invalidate() override { _anythingOnScreen = false; }
+    // Frames shown so far (a frame like the one on screen is not shown again).
+    unsigned long presentedFrames() const { return _presentedFrames; }
 
 protected:
     // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
@@ -73,6 +75,7 @@ private:
     FrameRecording _recording;
     FrameRecording _onScreen;
     bool _anythingOnScreen = false;
+    unsigned long _presentedFrames = 0;
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
