@@ -70,6 +70,8 @@ private:
     struct Glyph;
     void layoutTrueType();
     void layoutBitmapFont();
+    // One line of bitmap-font glyphs from `pen` (left end of the line's top edge).
+    void placeGlyphs(const std::string& line, Vec2 pen);
     // Lays the text out again after any change; the content size follows.
     void updateContent();
 

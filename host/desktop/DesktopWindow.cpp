@@ -53,6 +53,10 @@ bool DesktopWindow::open() {
         fw::Log::warning("desktop", std::string("SDL_CreateWindow: ") + SDL_GetError());
         return false;
     }
+    return startDrawing(size);
+}
+
+bool DesktopWindow::startDrawing(const fw::Size& windowSize) {
     fw::RendererOptions options;
     options.designSize = kDesignSize;
     options.nativeWindow = _window;
@@ -60,7 +64,7 @@ bool DesktopWindow::open() {
     if (!renderer) return false;
     fw::Renderer::install(std::move(renderer));
     fw::SceneRenderer::install();
-    fw::View* view = fw::View::create(kTitle, size);
+    fw::View* view = fw::View::create(kTitle, windowSize);
     view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
                                   fw::ResolutionPolicy::ExactFit);
     fw::Director::getInstance()->setView(view);
