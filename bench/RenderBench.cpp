@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "GalleryArt.h"
-#include "GalleryScene.h"
+#include "desktop/GalleryArt.h"
+#include "desktop/GalleryScene.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"

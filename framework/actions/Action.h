@@ -12,7 +12,7 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    // A fresh copy that can run on another target.
+    // A fresh, autoreleased copy that can run on another target (the tag is not copied).
     virtual Action* clone() const = 0;
     virtual void startWithTarget(Node* target);
     // Advances by `dt` seconds of frame time.

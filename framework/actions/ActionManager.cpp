@@ -13,8 +13,8 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) return;
-    if (!_pausedTargets.contains(target)) _pausedTargets[target] = paused;
-    _entries.push_back({RefPtr<Action>(action), target, _frame, false});
+    const auto [flag, added] = _pausedTargets.try_emplace(target, paused);
+    _entries.push_back({RefPtr<Action>(action), target, &flag->second, _frame, false});
     action->startWithTarget(target);
 }
 
@@ -93,17 +93,12 @@ void ActionManager::resumeTarget(Node* target) {
     _pausedTargets[target] = false;
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const {
-    const auto found = _pausedTargets.find(target);
-    return found != _pausedTargets.end() && found->second;
-}
-
 void ActionManager::update(float dt) {
     _updating = true;
     // Actions added by a step are appended past `count` and first stepped next frame.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (_entries[i].removed || isTargetPaused(_entries[i].target)) continue;
+        if (_entries[i].removed || *_entries[i].paused) continue;
         RefPtr<Action> action = _entries[i].action;
         action->step(_entries[i].startFrame == _frame ? 0.0f : dt);
         if (!_entries[i].removed && action->isDone()) {

@@ -40,11 +40,13 @@ private:
     struct Entry {
         RefPtr<Action> action;
         Node* target = nullptr;
+        // The target's paused flag in _pausedTargets (map nodes stay put; the flag outlives
+        // every entry of its target), so the frame step needs no lookup.
+        const bool* paused = nullptr;
         unsigned long startFrame = 0;
         bool removed = false;
     };
 
-    bool isTargetPaused(const Node* target) const;
     void purgeRemoved();
 
     std::vector<Entry> _entries;

@@ -122,10 +122,12 @@ void EventDispatcher::refreshVisitOrder() {
     if (_visitOrderVersion == Node::sceneGraphVersion() && !_visitOrder.empty()) return;
     _visitOrder.clear();
     _visitOrderVersion = Node::sceneGraphVersion();
-    unsigned next = 1;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) {
-        numberInDrawOrder(scene, _visitOrder, next);
-    }
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return;
+    std::vector<Node*> drawn;
+    Node::collectInDrawOrder(scene, drawn);
+    for (unsigned i = 0; i < drawn.size(); ++i)
+        _visitOrder[drawn[i]] = i + 1;
 }
 
 EventDispatcher::ListenerList EventDispatcher::orderedListeners(const std::string& listenerId) {

@@ -4,6 +4,13 @@
 #include <algorithm>
 
 namespace fw {
+namespace {
+
+// Slack for frame times that do not add up exactly in floating point (15 frames of 1/60 s
+// must reach a quarter of a second).
+constexpr float kTimeSlack = 1e-4f;
+
+}  // namespace
 
 struct Scheduler::Timer {
     Callback callback;
@@ -129,7 +136,7 @@ void Scheduler::fire(Timer& timer, float dt) {
 void Scheduler::advanceTimer(Timer& timer, float dt) {
     timer.elapsed += dt;
     if (timer.timesFired == 0 && timer.delay > 0) {
-        if (timer.elapsed < timer.delay) return;
+        if (timer.elapsed + kTimeSlack < timer.delay) return;
         const float waited = timer.elapsed;
         timer.elapsed -= timer.delay;
         fire(timer, waited);
@@ -140,7 +147,7 @@ void Scheduler::advanceTimer(Timer& timer, float dt) {
         timer.elapsed = 0;
         return;
     }
-    while (!timer.removed && timer.elapsed >= timer.interval) {
+    while (!timer.removed && timer.elapsed + kTimeSlack >= timer.interval) {
         timer.elapsed -= timer.interval;
         fire(timer, timer.interval);
     }

@@ -1,6 +1,8 @@
 // GET requests performed by libcurl on one worker thread. Each reply (success, status code, body
 // bytes, the request's tag) is handed to the request's callback on the main thread through the
-// scheduler's queue, exactly once. Timeouts and the body size cap are settings.
+// scheduler's queue, exactly once. Timeouts and the body size cap are settings. Only http and
+// https addresses are fetched. Call send() on the main thread, and destroy the client before the
+// director, whose scheduler receives the replies.
 #pragma once
 
 #include <functional>

@@ -5,13 +5,19 @@
 // log, and play goes on with a fresh store. Keys are always bound parameters, never SQL text.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace fw {
 
 class SettingsStore {
 public:
+    // A value as stored: nothing readable (NULL or BLOB), integer (and bool), real, or text.
+    using StoredValue = std::variant<std::monostate, int64_t, double, std::string>;
+
     // The store in DataDirectory::get(), opened on first use.
     static SettingsStore* getInstance();
     // Closes the store without flushing (the next getInstance() opens it again).
@@ -29,6 +35,10 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
+
+    // Every key and its value, in key order (for dumps and tools).
+    void forEachValue(
+        const std::function<void(const std::string& key, const StoredValue& value)>& visit) const;
 
     // Writes every key changed since the last flush in one transaction; true when it committed.
     bool flush();

@@ -36,6 +36,7 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return _text; }
+    std::string describeText() const override { return _text; }
 
     // TrueType settings.
     bool setTTFFont(const std::string& fontFile, float fontSize);

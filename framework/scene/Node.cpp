@@ -51,6 +51,16 @@ unsigned long Node::sceneGraphVersion() {
     return g_sceneGraphVersion;
 }
 
+void Node::collectInDrawOrder(Node* root, std::vector<Node*>& out) {
+    size_t i = 0;
+    for (; i < root->_children.size() && root->_children[i]->_localZOrder < 0; ++i) {
+        collectInDrawOrder(root->_children[i], out);
+    }
+    out.push_back(root);
+    for (; i < root->_children.size(); ++i)
+        collectInDrawOrder(root->_children[i], out);
+}
+
 void Node::setLocalZOrder(int z) {
     if (z == _localZOrder) return;
     if (_parent == nullptr) {
@@ -305,6 +315,20 @@ void Node::setCascadeColorEnabled(bool enabled) {
     for (Node* child : _children) {
         child->updateDisplayedColor(enabled ? _displayedColor : Color3B::WHITE);
     }
+}
+
+// --- Inspection -----------------------------------------------------------------------------
+
+bool Node::isVisibleOnScreen() const {
+    for (const Node* node = this; node != nullptr; node = node->_parent) {
+        if (!node->_visible) return false;
+    }
+    return true;
+}
+
+Rect Node::getWorldBoundingBox() const {
+    return getNodeToWorldTransform().applyToRect(
+        Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
 // --- Drawing --------------------------------------------------------------------------------

@@ -57,6 +57,9 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     // Bumped on every change of structure or order anywhere in any tree.
     static unsigned long sceneGraphVersion();
+    // `root` and everything under it in the order drawn: children with z-order below zero,
+    // then the node, then its other children. The last one is drawn on top.
+    static void collectInDrawOrder(Node* root, std::vector<Node*>& out);
 
     // --- Transform ----------------------------------------------------------------------
     const Vec2& getPosition() const { return _position; }
@@ -105,6 +108,19 @@ public:
     virtual void setColor(const Color3B& color);
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
+    // Shows the picture frame of that name. Frame animations (Animate) call this on their
+    // target; a node that draws pictures (a sprite) overrides it, a plain node shows nothing.
+    virtual void setDisplayFrameName(const std::string& frameName) {}
+
+    // --- Inspection (scene dumps and scripted checks) ----------------------------------
+    // The text the node shows (labels, text widgets), empty for others.
+    virtual std::string describeText() const { return {}; }
+    // The picture or sprite frame the node shows, empty for others.
+    virtual std::string describePicture() const { return {}; }
+    // Visible, and every ancestor visible too.
+    bool isVisibleOnScreen() const;
+    // The content rectangle in world (design) space.
+    Rect getWorldBoundingBox() const;
 
     // --- Drawing ------------------------------------------------------------------------
     // Draws the subtree in order: children with z < 0, this node, the other children. An

@@ -1,50 +1,121 @@
-// The desktop host's command line.
-#include "CommandLine.h"
+// The desktop host's command line, read from one table of options.
+#include "desktop/CommandLine.h"
 
-#include <cstring>
+#include <charconv>
+#include <functional>
 
-namespace tidewick {
+namespace tidewick::host {
+namespace {
 
-bool CommandLine::parse(int argc, char** argv, std::string& error) {
-    struct Flag {
-        const char* name;
-        bool CommandLine::*field;
+using Setter = std::function<bool(HostOptions&, const std::string& value)>;
+
+struct Option {
+    const char* name;
+    const char* argument;  // nullptr for a switch
+    const char* help;
+    Setter set;
+};
+
+bool keyValue(const std::string& text, std::vector<std::pair<std::string, std::string>>& into) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) return false;
+    into.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+    return true;
+}
+
+Setter hostSetting(const char* key) {
+    return [key](HostOptions& o, const std::string& v) {
+        o.hostSettings.emplace_back(key, v);
+        return true;
     };
-    struct Value {
-        const char* name;
-        std::string CommandLine::*field;
+}
+
+const std::vector<Option>& options() {
+    static const std::vector<Option> table = {
+        {"--version", nullptr, "print the version and exit",
+         [](HostOptions& o, const std::string&) { return o.showVersion = true; }},
+        {"--help", nullptr, "print this help and exit",
+         [](HostOptions& o, const std::string&) { return o.showHelp = true; }},
+        {"--headless", nullptr, "no window, silent audio, offscreen renderer, virtual clock",
+         [](HostOptions& o, const std::string&) { return o.headless = true; }},
+        {"--gallery", nullptr, "show the gallery of every node kind and widget",
+         [](HostOptions& o, const std::string&) { return o.gallery = true; }},
+        {"--shot", "FILE", "write the first frame as a PNG and exit",
+         [](HostOptions& o, const std::string& v) { return !(o.shotFile = v).empty(); }},
+        {"--script", "FILE", "play a scripted run and exit when it ends",
+         [](HostOptions& o, const std::string& v) { return !(o.scriptFile = v).empty(); }},
+        {"--out", "DIR", "where a script's shots and dumps go (default: .)",
+         [](HostOptions& o, const std::string& v) { return !(o.outputDirectory = v).empty(); }},
+        {"--data-dir", "DIR", "the folder of settings.db and the player's files",
+         [](HostOptions& o, const std::string& v) { return !(o.dataDirectory = v).empty(); }},
+        {"--res-dir", "DIR", "the folder of the game's assets (default: res/ beside the program)",
+         [](HostOptions& o, const std::string& v) { return !(o.resourceDirectory = v).empty(); }},
+        {"--settings", "FILE", "the host settings file (see docs/SETTINGS.md)",
+         [](HostOptions& o, const std::string& v) { return !(o.settingsFile = v).empty(); }},
+        {"--clock", "EPOCH", "start the virtual clock at these seconds since 1970",
+         [](HostOptions& o, const std::string& v) {
+             int64_t seconds = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+             if (error != std::errc() || end != v.data() + v.size() || seconds < 0) return false;
+             o.clockEpochSeconds = seconds;
+             return true;
+         }},
+        {"--set", "KEY=VALUE", "store a setting before the game starts (repeatable)",
+         [](HostOptions& o, const std::string& v) { return keyValue(v, o.presetSettings); }},
+        {"--host", "KEY=VALUE", "a host setting, as in the settings file (repeatable)",
+         [](HostOptions& o, const std::string& v) { return keyValue(v, o.hostSettings); }},
+        {"--support-email", "ADDRESS", "the address of the feedback mail",
+         hostSetting("supportEmail")},
+        {"--host-class", "NAME", "the host class whose methods the bridge calls",
+         hostSetting("hostClass")},
+        {"--server-time-url", "URL", "the address of the server-time request",
+         hostSetting("serverTimeUrl")},
     };
-    static constexpr Flag kFlags[] = {{"--version", &CommandLine::version},
-                                      {"--gallery", &CommandLine::gallery},
-                                      {"--headless", &CommandLine::headless}};
-    static constexpr Value kValues[] = {{"--shot", &CommandLine::shotFile},
-                                        {"--res-dir", &CommandLine::resDir},
-                                        {"--data-dir", &CommandLine::dataDir}};
-    for (int i = 1; i < argc; ++i) {
-        bool known = false;
-        for (const Flag& flag : kFlags) {
-            if (std::strcmp(argv[i], flag.name) == 0) known = (this->*flag.field = true);
+    return table;
+}
+
+const Option* findOption(const std::string& name) {
+    for (const Option& option : options()) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& result,
+                        std::string& error) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const Option* option = findOption(arguments[i]);
+        if (option == nullptr) {
+            error = "unknown option " + arguments[i];
+            return false;
         }
-        for (const Value& value : kValues) {
-            if (known || std::strcmp(argv[i], value.name) != 0) continue;
-            if (i + 1 >= argc) {
-                error = std::string(value.name) + " needs a value";
+        std::string value;
+        if (option->argument != nullptr) {
+            if (i + 1 >= arguments.size()) {
+                error = arguments[i] + " needs " + option->argument;
                 return false;
             }
-            this->*value.field = argv[++i];
-            known = true;
+            value = arguments[++i];
         }
-        if (!known) {
-            error = std::string("unknown option ") + argv[i];
+        if (!option->set(result, value)) {
+            error = "bad value for " + arguments[i - (option->argument != nullptr)] + ": " + value;
             return false;
         }
     }
     return true;
 }
 
-const char* CommandLine::usage() {
-    return "usage: tidewick [--version] [--gallery] [--headless --shot FILE] [--res-dir DIR] "
-           "[--data-dir DIR]";
+std::string CommandLine::usage() {
+    std::string text = "usage: tidewick [options]\n";
+    for (const Option& option : options()) {
+        std::string left = std::string("  ") + option.name;
+        if (option.argument != nullptr) left += std::string(" ") + option.argument;
+        left.resize(std::max<size_t>(left.size() + 1, 28), ' ');
+        text += left + option.help + "\n";
+    }
+    return text;
 }
 
-}  // namespace tidewick
+}  // namespace tidewick::host

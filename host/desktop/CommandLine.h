@@ -1,22 +1,39 @@
-// The desktop host's command line: what to run (the gallery, or the version), how (in a window
-// or headless), where pictures are written and found.
+// The desktop host's command line: every option, its argument and what it sets, read from one
+// table. Unknown options and missing arguments are errors the host reports before it starts.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-namespace tidewick {
+namespace tidewick::host {
 
-struct CommandLine {
-    bool version = false;
-    bool gallery = false;
+struct HostOptions {
+    bool showVersion = false;
+    bool showHelp = false;
     bool headless = false;
-    std::string shotFile;  // --shot FILE: write the frame as PNG and exit
-    std::string resDir;    // --res-dir DIR: the generated assets
-    std::string dataDir;   // --data-dir DIR: where the game writes
-
-    // False (with `error` set) for an unknown option or an option missing its value.
-    bool parse(int argc, char** argv, std::string& error);
-    static const char* usage();
+    bool gallery = false;
+    std::string shotFile;
+    std::string scriptFile;
+    std::string outputDirectory = ".";
+    std::string dataDirectory;
+    std::string resourceDirectory;
+    std::string settingsFile;
+    std::optional<int64_t> clockEpochSeconds;
+    // KEY=VALUE pairs stored in the settings store before the game starts.
+    std::vector<std::pair<std::string, std::string>> presetSettings;
+    // Host settings given on the command line (they win over the settings file).
+    std::vector<std::pair<std::string, std::string>> hostSettings;
 };
 
-}  // namespace tidewick
+class CommandLine {
+public:
+    // Fills `options`; on a bad command line answers false and says why in `error`.
+    static bool parse(const std::vector<std::string>& arguments, HostOptions& options,
+                      std::string& error);
+    static std::string usage();
+};
+
+}  // namespace tidewick::host

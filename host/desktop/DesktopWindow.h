@@ -32,8 +32,9 @@ public:
     // Opens the window and its renderer and gives the director a view; false (logged) if SDL
     // cannot.
     bool open();
-    // Runs frames until the window is closed.
+    // Runs frames until the window is closed or stop() is called.
     void run(fw::Scene* firstScene);
+    void stop() { _running = false; }
 
     // The window size for a usable screen area: the design size, scaled down (never up) to fit.
     static fw::Size fittedSize(const fw::Size& usable);

@@ -215,13 +215,13 @@ const char* GalleryArt::boldFont() {
 bool GalleryArt::writeTo(const std::string& folder) {
     const std::pair<const char*, Image> pictures[] = {
         {"gallery_ball_blue.png", ball(Color4B{0x2e, 0x6f, 0xd8, 255})},
-        {"gallery_button.png", button(kCoral, Color4B{0xc9, 0x4f, 0x33, 255}, 170, 54)},
-        {"gallery_button_pressed.png", button(Color4B{0xc9, 0x4f, 0x33, 255}, kCoral, 170, 54)},
-        {"gallery_button_teal.png", button(kTeal, kNavy, 170, 54)},
-        {"gallery_stripes.png", stripes(180, 100)},
-        {"gallery_shell.png", shell(100)},
-        {"gallery_bar.png", button(kSand, Color4B{0xe0, 0xb0, 0x50, 255}, 190, 24)},
-        {"gallery_bar_back.png", button(kNavy, kNavy, 190, 24)},
+        {"gallery_button.png", button(kCoral, Color4B{0xc9, 0x4f, 0x33, 255}, 200, 64)},
+        {"gallery_button_pressed.png", button(Color4B{0xc9, 0x4f, 0x33, 255}, kCoral, 200, 64)},
+        {"gallery_button_teal.png", button(kTeal, kNavy, 200, 64)},
+        {"gallery_stripes.png", stripes(200, 120)},
+        {"gallery_shell.png", shell(110)},
+        {"gallery_bar.png", button(kSand, Color4B{0xe0, 0xb0, 0x50, 255}, 220, 30)},
+        {"gallery_bar_back.png", button(kNavy, kNavy, 220, 30)},
     };
     for (const auto& [name, image] : pictures) {
         if (!image.savePng(folder + "/" + name)) return false;

@@ -1,7 +1,6 @@
 // One exhibit of the gallery: a caption and a builder that makes its nodes inside a cell of the
 // given size (origin at the cell's lower left). The framework's node kinds are listed by
-// nodeExhibits(); another list (widgets) is added as a function like it and appended in
-// GalleryScene::create, so that its exhibits take the cells after the node kinds.
+// nodeExhibits(); other lists (widgets) are appended by the gallery in order.
 #pragma once
 
 #include <functional>
@@ -22,5 +21,7 @@ struct GalleryExhibit {
 };
 
 std::vector<GalleryExhibit> nodeExhibits();
+// The UI widgets, drawn from the generated assets ("res/" under the resource root).
+std::vector<GalleryExhibit> widgetExhibits();
 
 }  // namespace tidewick

@@ -42,57 +42,56 @@ fw::Node* at(fw::Node* parent, fw::Node* child, float x, float y) {
 
 fw::Node* spriteExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
-    at(node, fw::Sprite::create("gallery_ball_blue.png"), cell.width / 2 - 48, cell.height / 2);
+    at(node, fw::Sprite::create("gallery_ball_blue.png"), cell.width / 2 - 50, cell.height / 2);
     fw::Sprite* tinted = fw::Sprite::create("gallery_ball_blue.png");
     tinted->setColor({0x7c, 0xd9, 0x6b});
     tinted->setRotation(30);
     tinted->setScale(0.7f);
-    at(node, tinted, cell.width / 2 + 55, cell.height / 2);
+    at(node, tinted, cell.width / 2 + 60, cell.height / 2);
     return node;
 }
 
 fw::Node* sheetExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
-    at(node, fw::Sprite::createWithSpriteFrameName("ball_coral.png"), cell.width / 2 - 50,
+    at(node, fw::Sprite::createWithSpriteFrameName("ball_coral.png"), cell.width / 2 - 55,
        cell.height / 2);
     // Stored trimmed and turned in the sheet; shown upright at its untrimmed size.
-    at(node, fw::Sprite::createWithSpriteFrameName("star.png"), cell.width / 2 + 52,
+    at(node, fw::Sprite::createWithSpriteFrameName("star.png"), cell.width / 2 + 55,
        cell.height / 2);
     return node;
 }
 
 fw::Node* trueTypeExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
-    fw::Label* big = fw::Label::createWithTTF("BINGO!", GalleryArt::boldFont(), 36);
+    fw::Label* big = fw::Label::createWithTTF("BINGO!", GalleryArt::boldFont(), 50);
     big->setTextColor(kCoral);
     big->enableOutline(kWhite, 3);
-    at(node, big, cell.width / 2, cell.height - 30);
+    at(node, big, cell.width / 2, cell.height - 40);
     fw::Label* boxed = fw::Label::createWithTTF(
-        "Fixed box, centred and wrapped", GalleryArt::regularFont(), 16, fw::Size(180, 50),
+        "Fixed box, centred and wrapped", GalleryArt::regularFont(), 18, fw::Size(200, 60),
         fw::TextHAlignment::CENTER, fw::TextVAlignment::CENTER);
     boxed->setTextColor(kFoam);
-    at(node, boxed, cell.width / 2, 32);
+    at(node, boxed, cell.width / 2, 40);
     return node;
 }
 
 fw::Node* bitmapFontExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
-    fw::Label* calls = fw::Label::createWithBMFont("gallery_font.fnt", "B-12 N-45");
-    calls->setScale(0.75f);
-    at(node, calls, cell.width / 2, cell.height - 30);
+    at(node, fw::Label::createWithBMFont("gallery_font.fnt", "B-12 N-45"), cell.width / 2,
+       cell.height - 45);
     fw::Label* right =
         fw::Label::createWithBMFont("gallery_font.fnt", "+300\nXP", fw::TextHAlignment::RIGHT);
-    right->setScale(0.55f);
-    at(node, right, cell.width / 2, 36);
+    right->setScale(0.7f);
+    at(node, right, cell.width / 2, 45);
     return node;
 }
 
 fw::Node* colourLayerExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
-    at(node, fw::LayerColor::create(kSand, 160, 100), cell.width / 2 - 80, cell.height / 2 - 50);
-    fw::LayerColor* coral = fw::LayerColor::create(kCoral, 70, 70);
+    at(node, fw::LayerColor::create(kSand, 180, 120), cell.width / 2 - 90, cell.height / 2 - 60);
+    fw::LayerColor* coral = fw::LayerColor::create(kCoral, 80, 80);
     coral->setOpacity(200);
-    at(node, coral, cell.width / 2 - 35, cell.height / 2 - 35);
+    at(node, coral, cell.width / 2 - 40, cell.height / 2 - 40);
     return node;
 }
 
@@ -100,7 +99,7 @@ fw::Node* progressExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
     const float percents[] = {100, 65, 20};
     for (int i = 0; i < 3; ++i) {
-        const float y = cell.height - 26 - 36 * i;
+        const float y = cell.height - 35 - 45 * i;
         at(node, fw::Sprite::create("gallery_bar_back.png"), cell.width / 2, y);
         fw::ProgressTimer* bar = fw::ProgressTimer::create(fw::Sprite::create("gallery_bar.png"));
         bar->setPercentage(percents[i]);
@@ -122,8 +121,8 @@ fw::Node* clippingExhibit(const fw::Size& cell) {
 
 fw::Node* invertedClippingExhibit(const fw::Size& cell) {
     fw::Node* node = container(cell);
-    fw::LayerColor* hole = fw::LayerColor::create(kWhite, 60, 40);
-    hole->setPosition(-30, -20);
+    fw::LayerColor* hole = fw::LayerColor::create(kWhite, 70, 50);
+    hole->setPosition(-35, -25);
     fw::ClippingNode* clip = fw::ClippingNode::create(hole);
     clip->setInverted(true);
     clip->addChild(fw::Sprite::create("gallery_stripes.png"));
@@ -139,27 +138,27 @@ fw::Node* menuExhibit(const fw::Size& cell) {
     };
     fw::MenuItemImage* play =
         fw::MenuItemImage::create("gallery_button.png", "gallery_button_pressed.png", report);
-    fw::Label* caption = fw::Label::createWithTTF("Play", GalleryArt::boldFont(), 24);
+    fw::Label* caption = fw::Label::createWithTTF("Play", GalleryArt::boldFont(), 26);
     caption->setTextColor(kFoam);
-    caption->setPosition(85, 27);
+    caption->setPosition(100, 32);
     play->addChild(caption, 1);
-    play->setPosition(0, 25);
+    play->setPosition(0, 40);
     play->setTag(1);
     fw::MenuItemSprite* teal =
         fw::MenuItemSprite::create(fw::Sprite::create("gallery_button_teal.png"),
                                    fw::Sprite::create("gallery_button.png"), report);
     teal->setScale(0.6f);
-    teal->setPosition(-40, -32);
+    teal->setPosition(-40, -35);
     teal->setTag(2);
     fw::MenuItem* touchArea = fw::MenuItem::create(report);
-    touchArea->setContentSize(fw::Size(60, 36));
-    touchArea->setPosition(60, -32);
+    touchArea->setContentSize(fw::Size(60, 40));
+    touchArea->setPosition(70, -35);
     touchArea->setTag(3);
     fw::Menu* menu = fw::Menu::create(play, teal, touchArea);
     at(node, menu, cell.width / 2, cell.height / 2);
     fw::Label* note = fw::Label::createWithTTF("(touch)", GalleryArt::regularFont(), 14);
     note->setTextColor(kFoam);
-    at(node, note, cell.width / 2 + 60, cell.height / 2 - 32);
+    at(node, note, cell.width / 2 + 70, cell.height / 2 - 35);
     return node;
 }
 

@@ -18,13 +18,12 @@ constexpr fw::Color4B kSand{0xf4, 0xd5, 0x8d, 255};
 constexpr fw::Color4B kFoam{0xfd, 0xfc, 0xdc, 255};
 constexpr fw::Color4B kNavy{0x0d, 0x3b, 0x66, 255};
 constexpr fw::Color4B kPanel{0x0d, 0x3b, 0x66, 110};
+constexpr float kCaptionHeight = 30;
 
 fw::Node* makeCell(const GalleryExhibit& exhibit) {
-    const float kCaptionHeight = GalleryScene::kCaptionHeight;
-    const fw::Size cell(GalleryScene::kCellWidth - 2 * GalleryScene::kMargin,
-                        GalleryScene::kCellHeight - 2 * GalleryScene::kMargin);
+    const fw::Size cell(GalleryScene::kCellWidth - 10, GalleryScene::kCellHeight - 10);
     fw::LayerColor* panel = fw::LayerColor::create(kPanel, cell.width, cell.height);
-    fw::Label* caption = fw::Label::createWithTTF(exhibit.caption, GalleryArt::boldFont(), 16);
+    fw::Label* caption = fw::Label::createWithTTF(exhibit.caption, GalleryArt::boldFont(), 18);
     caption->setTextColor(kFoam);
     caption->setPosition(cell.width / 2, kCaptionHeight / 2);
     panel->addChild(caption);
@@ -40,10 +39,10 @@ void addBackdrop(fw::Scene* scene) {
     scene->addChild(fw::LayerColor::create(kTeal, size.width, size.height));
     scene->addChild(fw::LayerColor::create(kSand, size.width, 14));
     fw::Label* title = fw::Label::createWithTTF("Tidewick Bingo \xe2\x80\x94 node gallery",
-                                                GalleryArt::boldFont(), 36);
+                                                GalleryArt::boldFont(), 40);
     title->setTextColor(kFoam);
     title->enableOutline(kNavy, 3);
-    title->setPosition(size.width / 2, size.height - 45);
+    title->setPosition(size.width / 2, size.height - 52);
     scene->addChild(title);
 }
 
@@ -58,7 +57,9 @@ fw::Scene* GalleryScene::create(const std::string& artFolder) {
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gallery_sheet.plist");
     fw::Scene* scene = fw::Scene::create();
     addBackdrop(scene);
-    const std::vector<GalleryExhibit> exhibits = nodeExhibits();
+    std::vector<GalleryExhibit> exhibits = nodeExhibits();
+    for (auto& exhibit : widgetExhibits())
+        exhibits.push_back(std::move(exhibit));
     for (size_t i = 0; i < exhibits.size() && i < kColumns * kRows; ++i) {
         fw::Node* cell = makeCell(exhibits[i]);
         cell->setPosition(

@@ -15,16 +15,12 @@ namespace tidewick {
 
 class GalleryScene {
 public:
-    // Room for 24 exhibits: the node kinds fill the first two rows, widgets follow.
-    static constexpr int kColumns = 6;
-    static constexpr int kRows = 4;
-    static constexpr float kCellWidth = 215;
-    static constexpr float kCellHeight = 160;
-    static constexpr float kLeft = 22;
+    static constexpr int kColumns = 5;
+    static constexpr int kRows = 3;
+    static constexpr float kCellWidth = 250;
+    static constexpr float kCellHeight = 200;
+    static constexpr float kLeft = 42;
     static constexpr float kBottom = 20;
-    // Inside a cell: the panel's margin and the caption's strip under the content.
-    static constexpr float kMargin = 5;
-    static constexpr float kCaptionHeight = 26;
 
     // Loads the gallery's pictures from `artFolder` (see GalleryArt) and builds the scene.
     static fw::Scene* create(const std::string& artFolder);

@@ -19,6 +19,12 @@ public:
 
     // Builds the scene, steps the frames, writes `shotFile`; answers the process exit code.
     static int shoot(const std::function<fw::Scene*()>& makeScene, const std::string& shotFile);
+
+    // The offscreen renderer at the design size and a view for the director; false when the
+    // renderer cannot be made. The clock is the caller's to set.
+    static bool prepare();
+    // Writes the frame drawn last as PNG.
+    static bool writeShot(const std::string& shotFile);
 };
 
 }  // namespace tidewick

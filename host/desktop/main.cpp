@@ -1,97 +1,28 @@
-// The desktop host's entry point: reads the command line and runs the gallery, in a window or
-// headless, or answers the version.
+// The desktop host's entry point: reads the command line and runs the game, the gallery or a
+// scripted run, or answers the version or the usage.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "AppLifecycle.h"
-#include "CommandLine.h"
-#include "DesktopWindow.h"
-#include "GalleryArt.h"
-#include "GalleryScene.h"
-#include "HeadlessRun.h"
-#include "framework/base/Director.h"
-#include "framework/platform/DataDirectory.h"
-#include "framework/render/Renderer.h"
-#include "framework/resources/FileUtils.h"
-#include "framework/resources/ResourceCaches.h"
+#include "desktop/CommandLine.h"
+#include "desktop/GameHost.h"
 #include "shell/GameVersion.h"
 
-namespace {
-
-// A folder of the process's own, removed when the run ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewick-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    const std::string& path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
-void shutDown() {
-    fw::Director::destroyInstance();
-    fw::ResourceCaches::destroyAll();
-    fw::Renderer::uninstall();
-    fw::FileUtils::destroyInstance();
-}
-
-int runGallery(const tidewick::CommandLine& options) {
-    ScratchFolder art;
-    if (art.path().empty() || !tidewick::GalleryArt::writeTo(art.path())) {
-        std::fprintf(stderr, "tidewick: cannot prepare the gallery's pictures\n");
-        return 1;
-    }
-    auto makeScene = [&art] { return tidewick::GalleryScene::create(art.path()); };
-    int code = 0;
-    if (options.headless) {
-        code = tidewick::HeadlessRun::shoot(makeScene, options.shotFile);
-    } else {
-        tidewick::AppLifecycle lifecycle;
-        tidewick::DesktopWindow window(lifecycle);
-        if (window.open()) {
-            window.run(makeScene());
-        } else {
-            code = 1;
-        }
-        shutDown();
-        return code;
-    }
-    shutDown();
-    return code;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    tidewick::CommandLine options;
+    using tidewick::host::CommandLine;
+    tidewick::host::HostOptions options;
     std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "tidewick: %s\n%s\n", error.c_str(), tidewick::CommandLine::usage());
+    if (!CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "tidewick: %s\n%s", error.c_str(), CommandLine::usage().c_str());
         return 2;
     }
-    if (options.version) {
+    if (options.showVersion) {
         std::printf("tidewick %s\n", tidewick::gameVersion());
         return 0;
     }
-    if (!options.dataDir.empty()) fw::DataDirectory::set(options.dataDir);
-    if (!options.resDir.empty())
-        fw::FileUtils::getInstance()->setDefaultResourceRoot(options.resDir);
-    if (options.headless && options.shotFile.empty()) {
-        std::fprintf(stderr, "tidewick: --headless needs --shot FILE\n%s\n",
-                     tidewick::CommandLine::usage());
-        return 2;
+    if (options.showHelp) {
+        std::printf("%s", CommandLine::usage().c_str());
+        return 0;
     }
-    if (options.gallery) return runGallery(options);
-    std::fprintf(stderr, "tidewick %s: the game's screens are not built yet; try --gallery\n",
-                 tidewick::gameVersion());
-    return 1;
+    return tidewick::host::GameHost(std::move(options)).run();
 }

@@ -3,6 +3,8 @@
 
 namespace tidewick {
 
-const char* gameVersion() { return "0.1.0"; }
+const char* gameVersion() {
+    return "0.1.0";
+}
 
 }  // namespace tidewick

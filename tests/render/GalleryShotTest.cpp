@@ -35,35 +35,25 @@ TEST_F(GalleryShotTest, EveryExhibitShowsAtItsPlace) {
         fw::Color4B color;
         int tolerance;
     };
-    // Cells are 215 x 160 from (22, 20), six across, row 0 at the top of four; each exhibit's
-    // content (205 x 124) starts 5 points in and 31 up from its cell's lower left corner.
-    auto content = [](int column, int row) {
-        return fw::Vec2(27 + 215.0f * column, 51 + 160.0f * (3 - row));
-    };
-    const fw::Vec2 sprite = content(0, 0), sheet = content(1, 0), layer = content(4, 0),
-                   bars = content(5, 0), inverted = content(1, 1), menu = content(2, 1),
-                   fade = content(5, 1);
+    // Cells are 250 x 200 from (42, 20), three rows; each cell's content starts 35 points above
+    // its lower edge and 5 in from its left.
     const Place places[] = {
         {"sea behind everything", 10, 740, kTeal, 4},
         {"sand along the bottom", 10, 5, kSand, 4},
-        {"a cell's backdrop", sprite.x + 3, sprite.y + 4, kPanel, 6},
-        {"sprite from a file: the ball's face", sprite.x + 54, sprite.y + 60, kFoam, 10},
-        {"sheet frame: the coral ball's face", sheet.x + 52, sheet.y + 60, kFoam, 10},
-        {"turned, trimmed sheet frame: the star's heart", sheet.x + 154, sheet.y + 62, kSand, 30},
-        {"colour layer: sand", layer.x + 28, layer.y + 62, kSand, 4},
-        {"colour layer: coral at 200 over sand",
-         layer.x + 102,
-         layer.y + 62,
-         {238, 129, 90, 255},
-         6},
-        {"progress 65 %: filled part", bars.x + 28, bars.y + 62, kSand, 30},
-        {"progress 65 %: empty part", bars.x + 178, bars.y + 62, kNavy, 6},
-        {"progress 20 %: filled part", bars.x + 18, bars.y + 26, kSand, 30},
-        {"progress 20 %: empty part", bars.x + 178, bars.y + 26, kNavy, 6},
-        {"inverted clip: its hole", inverted.x + 102, inverted.y + 62, kPanel, 6},
-        {"menu: the Play button", menu.x + 33, menu.y + 87, kCoral, 40},
-        {"tiled fade: the top-right tiles remain", fade.x + 200, fade.y + 120, kCoral, 6},
-        {"tiled fade: the lower-left tiles are gone", fade.x + 5, fade.y + 5, kPanel, 6},
+        {"a cell's backdrop", 60, 445, kPanel, 6},
+        {"sprite from a file: the ball's face", 117, 533, kFoam, 10},
+        {"sprite frame from the sheet: the coral ball's face", 362, 533, kFoam, 10},
+        {"turned, trimmed sheet frame: the star's heart", 472, 535, kSand, 30},
+        {"colour layer: sand", 1082, 535, kSand, 4},
+        {"colour layer: coral at 200 over sand", 1167, 535, {238, 129, 90, 255}, 6},
+        {"progress 65 %: filled part", 80, 335, kSand, 30},
+        {"progress 65 %: empty part", 250, 335, kNavy, 6},
+        {"progress 20 %: empty part", 250, 290, kNavy, 6},
+        {"inverted clip: its hole", 667, 335, kPanel, 6},
+        {"inverted clip: stripes around the hole", 587, 335, kSand, 6},
+        {"menu: the Play button", 840, 375, kCoral, 40},
+        {"tiled fade: the top-right tiles remain", 532, 210, kCoral, 6},
+        {"tiled fade: the lower-left tiles are gone", 302, 60, kPanel, 6},
     };
     for (const Place& p : places) {
         EXPECT_TRUE(near(pixelAt(frame, p.x, p.y), p.color, p.tolerance)) << p.what;
@@ -77,20 +67,12 @@ TEST_F(GalleryShotTest, EveryExhibitShowsAtItsPlace) {
         }
         return count;
     };
-    auto inside = [&content](int column, int row, float x, float y, float w, float h) {
-        const fw::Vec2 at = content(column, row);
-        return fw::Rect(at.x + x, at.y + y, w, h);
-    };
-    EXPECT_GT(countOf({360, 690, 620, 30}, kFoam, 20), 2000) << "the title";
-    EXPECT_GT(countOf(inside(2, 0, 15, 80, 175, 30), kCoral, 30), 1000) << "the TrueType label";
-    EXPECT_GT(countOf(inside(3, 0, 15, 80, 175, 30), kSand, 30), 1000) << "the bitmap-font label";
-    EXPECT_GT(countOf(inside(0, 1, 70, 30, 65, 65), kSand, 10), 1000)
-        << "the alpha-clipped stripes";
-    EXPECT_GT(countOf(inside(1, 1, 15, 10, 50, 100), kCoral, 10), 1000)
-        << "stripes around the hole";
-    EXPECT_EQ(countOf(inside(1, 1, 80, 50, 40, 25), kCoral, 10), 0) << "nothing in the hole";
-    EXPECT_GT(countOf(inside(3, 1, 0, 0, 205, 124), {255, 255, 255, 255}, 60), 100) << "bubbles";
-    EXPECT_GT(countOf(inside(4, 1, 0, 0, 205, 124), kCoral, 30), 300) << "the grid's tiles";
+    EXPECT_GT(countOf({320, 680, 700, 50}, kFoam, 20), 2000) << "the title";
+    EXPECT_GT(countOf({560, 540, 220, 60}, kCoral, 30), 1000) << "the TrueType label";
+    EXPECT_GT(countOf({800, 540, 230, 50}, kSand, 30), 1000) << "the bitmap-font label";
+    EXPECT_GT(countOf({1050, 290, 230, 200}, {255, 255, 255, 255}, 60), 100) << "the bubbles";
+    EXPECT_GT(countOf({60, 70, 220, 130}, kCoral, 30), 300) << "the grid's tiles";
+    EXPECT_GT(countOf({310, 300, 220, 200}, kSand, 10), 2000) << "the alpha-clipped stripes";
 }
 
 }  // namespace

@@ -113,11 +113,14 @@ TEST_F(SpriteTest, SetFrameAndReinitialiseFromAnotherFile) {
     scene->addChild(sprite);
     EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kRed));
 
-    sprite->setSpriteFrame("turned");
+    EXPECT_EQ(sprite->describePicture(), "plain");
+    sprite->setDisplayFrameName("turned");  // as frame animations do
     EXPECT_EQ(sprite->getContentSize(), fw::Size(12, 8));
+    EXPECT_EQ(sprite->describePicture(), "turned");
     EXPECT_TRUE(sprite->initWithFile("blue.png"));
     EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
     EXPECT_EQ(sprite->getContentSize(), fw::Size(6, 6));
+    EXPECT_NE(sprite->describePicture().find("blue.png"), std::string::npos);
     EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kBlue));
 }
 

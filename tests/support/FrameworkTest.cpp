@@ -1,31 +1,47 @@
 // The fixture every framework and game test starts from.
 #include "support/FrameworkTest.h"
 
-#include <cmath>
-
+#include "engine/GameDataManager.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/platform/HostCallbacks.h"
+#include "framework/platform/HostMethods.h"
+#include "framework/platform/HttpClient.h"
+#include "framework/platform/SettingsStore.h"
 #include "framework/render/Renderer.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
+#include "profile/User.h"
 
 namespace fwtest {
 
 void FrameworkTest::SetUp() {
     fw::Clock::useVirtual(kTestEpochMicros);
-    _frameIndex = 0;
+    _stepper = fw::FrameStepper();
     _dataDirectory = std::make_unique<TempDirectory>();
     fw::DataDirectory::set(_dataDirectory->path());
     fw::FileUtils::getInstance()->setDefaultResourceRoot(_dataDirectory->path());
+    // Tests hear nothing; what they asked to play is read back through RecordedAudio.h.
+    fw::AudioEngine::useBackend("silent");
     fw::Director::getInstance();
 }
 
 void FrameworkTest::TearDown() {
+    // The game's singletons first: they hold records and write to the settings store.
+    GameDataManager::destroyInstance();
+    User::destroyInstance();
+    // Before the director: the client posts its replies to the director's scheduler.
+    fw::HttpClient::destroyInstance();
+    fw::SettingsStore::destroyInstance();
+    fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
+    fw::HostMethods::setBackend(nullptr);
+    fw::HostCallbacks::clear();
     // Caches let go of their textures before the renderer that holds the pixels goes.
     fw::ResourceCaches::destroyAll();
     fw::Renderer::uninstall();
@@ -37,18 +53,11 @@ void FrameworkTest::TearDown() {
 }
 
 void FrameworkTest::stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        // Frame n stands at exactly n/60 s, so 60 frames make one second to the microsecond.
-        const int64_t before = _frameIndex * 1000000 / kFramesPerSecond;
-        ++_frameIndex;
-        const int64_t after = _frameIndex * 1000000 / kFramesPerSecond;
-        fw::Clock::advanceMicros(after - before);
-        fw::Director::getInstance()->mainLoop();
-    }
+    _stepper.stepFrames(frames);
 }
 
 void FrameworkTest::stepSeconds(double seconds) {
-    stepFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+    _stepper.stepSeconds(seconds);
 }
 
 void FrameworkTest::runScene(fw::Scene* scene) {

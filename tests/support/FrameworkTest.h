@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "framework/base/Event.h"
+#include "framework/base/FrameStepper.h"
 #include "framework/base/Geometry.h"
 #include "support/TempDirectory.h"
 
@@ -21,7 +22,6 @@ namespace fwtest {
 
 // 2026-01-01 00:00:00 UTC, the date every test starts at.
 inline constexpr int64_t kTestEpochMicros = 1767225600LL * 1000000;
-inline constexpr int kFramesPerSecond = 60;
 
 class FrameworkTest : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ protected:
 
 private:
     std::unique_ptr<TempDirectory> _dataDirectory;
-    int64_t _frameIndex = 0;
+    fw::FrameStepper _stepper;
 };
 
 // Follows a path of tags from `root` down; nullptr when a step is missing.

@@ -21,6 +21,8 @@ TempDirectory::~TempDirectory() {
     std::filesystem::remove_all(_path, error);
 }
 
-std::string TempDirectory::file(const std::string& name) const { return _path + "/" + name; }
+std::string TempDirectory::file(const std::string& name) const {
+    return _path + "/" + name;
+}
 
 }  // namespace fwtest

@@ -1,0 +1,32 @@
+# The generated assets: one incremental step (tools/build-assets) fills ${CMAKE_BINARY_DIR}/res
+# from assets/. The step writes a depfile of every source it read, so a build with no changed
+# source does not run it, and a changed or added source does.
+set(TIDEWICK_RES_DIR ${CMAKE_BINARY_DIR}/res)
+set(TIDEWICK_ASSET_STAMP ${TIDEWICK_RES_DIR}/.built)
+add_custom_command(
+  OUTPUT ${TIDEWICK_ASSET_STAMP}
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/build-assets
+    --source ${CMAKE_SOURCE_DIR}/assets --out ${TIDEWICK_RES_DIR}
+    --depfile ${CMAKE_BINARY_DIR}/assets.d --stamp ${TIDEWICK_ASSET_STAMP}
+  DEPFILE ${CMAKE_BINARY_DIR}/assets.d
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build-assets
+  COMMENT "Building the game's assets into res/"
+  VERBATIM)
+add_custom_target(tidewick_assets ALL DEPENDS ${TIDEWICK_ASSET_STAMP})
+
+# What reads res/ waits for it.
+foreach(target tidewick test_assets test_ui test_e2e)
+  if(TARGET ${target})
+    add_dependencies(${target} tidewick_assets)
+  endif()
+endforeach()
+
+# The end-to-end tests run the real executable.
+if(TARGET test_e2e)
+  add_dependencies(test_e2e tidewick)
+endif()
+
+# The asset tests decode what was built with the same mixer library the game plays it with.
+if(TARGET test_assets)
+  target_link_libraries(test_assets PRIVATE PkgConfig::SDL2_MIXER PkgConfig::SDL2)
+endif()

@@ -1,0 +1,340 @@
+// The key-value settings store on one SQLite file: values are loaded once into memory, setters
+// change memory, and flush() writes the changed keys in one transaction.
+#include "framework/platform/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+#include <vector>
+
+#include "framework/base/Clock.h"
+#include "framework/base/Log.h"
+#include "framework/platform/DataDirectory.h"
+
+namespace fw {
+namespace {
+
+constexpr const char* kLogTag = "SettingsStore";
+constexpr const char* kFileName = "settings.db";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+
+// A stored value of a storage kind we do not read (NULL, BLOB from an outside tool) is kept as
+// std::monostate: the key exists, but every typed read answers its default.
+using Value = SettingsStore::StoredValue;
+
+// Failures that say nothing about the file's health: the store is then used in memory only and
+// the file is left alone, so a busy or unwritable store never loses the player's data.
+const std::set<int> kNotDamage = {SQLITE_BUSY,     SQLITE_LOCKED, SQLITE_CANTOPEN, SQLITE_PERM,
+                                  SQLITE_READONLY, SQLITE_NOMEM,  SQLITE_FULL,     SQLITE_AUTH};
+
+struct OpenFailure {
+    int code = SQLITE_OK;
+    std::string reason;
+};
+
+// One prepared statement, finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return _stmt; }
+    explicit operator bool() const { return _stmt != nullptr; }
+
+private:
+    sqlite3_stmt* _stmt = nullptr;
+};
+
+Value readColumn(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<int64_t>(sqlite3_column_int64(stmt, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, column);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+        }
+        default:
+            return std::monostate{};
+    }
+}
+
+int bindValue(sqlite3_stmt* stmt, int index, const Value& value) {
+    if (const auto* integer = std::get_if<int64_t>(&value)) {
+        return sqlite3_bind_int64(stmt, index, *integer);
+    }
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(stmt, index, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()),
+                                 SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_null(stmt, index);
+}
+
+int bindKey(sqlite3_stmt* stmt, const std::string& key) {
+    return sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+std::string errorText(sqlite3* db, const std::string& what) {
+    return what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    sqlite3* db = nullptr;
+    std::string path;
+    std::map<std::string, Value> values;
+    // Keys changed since the last flush; a key no longer in `values` was deleted.
+    std::set<std::string> changed;
+    bool flushFailureReported = false;
+
+    ~Impl() { close(); }
+
+    void close() {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    void open();
+    std::optional<OpenFailure> openAndLoad();
+    std::optional<OpenFailure> execute(const char* sql, const char* what);
+    std::optional<OpenFailure> checkIntegrity();
+    std::optional<OpenFailure> checkSchema();
+    std::optional<OpenFailure> load();
+    std::string moveAside();
+
+    const Value* find(const std::string& key) const {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
+    void set(const std::string& key, Value value) {
+        values[key] = std::move(value);
+        changed.insert(key);
+    }
+
+    bool writeChanges();
+    bool writeOne(sqlite3_stmt* upsert, sqlite3_stmt* remove, const std::string& key);
+};
+
+std::optional<OpenFailure> SettingsStore::Impl::execute(const char* sql, const char* what) {
+    char* message = nullptr;
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (code == SQLITE_OK) return std::nullopt;
+    OpenFailure failure{code, std::string(what) + ": " + (message != nullptr ? message : "")};
+    sqlite3_free(message);
+    return failure;
+}
+
+std::optional<OpenFailure> SettingsStore::Impl::checkIntegrity() {
+    Statement check(db, "PRAGMA quick_check");
+    if (!check) return OpenFailure{sqlite3_errcode(db), errorText(db, "integrity check")};
+    const int step = sqlite3_step(check.get());
+    if (step != SQLITE_ROW) return OpenFailure{step, errorText(db, "integrity check")};
+    const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    const std::string verdict = answer != nullptr ? answer : "";
+    if (verdict == "ok") return std::nullopt;
+    return OpenFailure{SQLITE_CORRUPT, "integrity check: " + verdict};
+}
+
+// A missing table is fine (it is created next); a table with other columns is not ours.
+std::optional<OpenFailure> SettingsStore::Impl::checkSchema() {
+    Statement columns(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid");
+    if (!columns) return OpenFailure{sqlite3_errcode(db), errorText(db, "schema")};
+    std::vector<std::string> names;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0)));
+    }
+    if (names.empty() || names == std::vector<std::string>{"key", "value"}) return std::nullopt;
+    return OpenFailure{SQLITE_CORRUPT, "schema: the settings table has other columns"};
+}
+
+std::optional<OpenFailure> SettingsStore::Impl::load() {
+    Statement select(db, "SELECT key, value FROM settings");
+    if (!select) return OpenFailure{sqlite3_errcode(db), errorText(db, "read")};
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        if (key == nullptr) continue;
+        const auto length = static_cast<size_t>(sqlite3_column_bytes(select.get(), 0));
+        values[std::string(key, length)] = readColumn(select.get(), 1);
+    }
+    if (step == SQLITE_DONE) return std::nullopt;
+    values.clear();
+    return OpenFailure{step, errorText(db, "read")};
+}
+
+std::optional<OpenFailure> SettingsStore::Impl::openAndLoad() {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (code != SQLITE_OK) return OpenFailure{code, errorText(db, "open")};
+    sqlite3_busy_timeout(db, 2000);
+    // Checked before anything writes, so a damaged file is moved aside exactly as it was found.
+    if (auto failure = checkIntegrity()) return failure;
+    if (auto failure = checkSchema()) return failure;
+    if (auto failure = execute("PRAGMA journal_mode=WAL", "journal mode")) return failure;
+    if (auto failure = execute("PRAGMA synchronous=NORMAL", "synchronous")) return failure;
+    if (auto failure = execute(kSchema, "schema")) return failure;
+    return load();
+}
+
+// Renames the damaged file (with its journal files, so the copy stays readable as it was) to
+// settings.db.corrupt-<unix time>; answers the new name.
+std::string SettingsStore::Impl::moveAside() {
+    const std::string aside = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+    }
+    return aside;
+}
+
+void SettingsStore::Impl::open() {
+    path = DataDirectory::get() + "/" + kFileName;
+    auto failure = openAndLoad();
+    if (!failure) return;
+    close();
+    if (kNotDamage.count(failure->code & 0xff) != 0) {
+        Log::warning(kLogTag, path + " cannot be used (" + failure->reason +
+                                  "); settings are kept in memory only");
+        return;
+    }
+    const std::string aside = moveAside();
+    Log::warning(kLogTag, path + " is damaged (" + failure->reason + "); moved aside as " + aside +
+                              ", starting a fresh store");
+    if (openAndLoad()) close();
+}
+
+bool SettingsStore::Impl::writeOne(sqlite3_stmt* upsert, sqlite3_stmt* remove,
+                                   const std::string& key) {
+    const Value* value = find(key);
+    sqlite3_stmt* stmt = value != nullptr ? upsert : remove;
+    sqlite3_reset(stmt);
+    bool bound = bindKey(stmt, key) == SQLITE_OK;
+    if (value != nullptr) bound = bound && bindValue(stmt, 2, *value) == SQLITE_OK;
+    return bound && sqlite3_step(stmt) == SQLITE_DONE;
+}
+
+bool SettingsStore::Impl::writeChanges() {
+    Statement upsert(db, kUpsert);
+    Statement remove(db, kDelete);
+    if (!upsert || !remove || execute("BEGIN IMMEDIATE", "begin")) return false;
+    const bool written = std::all_of(changed.begin(), changed.end(), [&](const std::string& key) {
+        return writeOne(upsert.get(), remove.get(), key);
+    });
+    if (written && !execute("COMMIT", "commit")) return true;
+    execute("ROLLBACK", "rollback");
+    return false;
+}
+
+SettingsStore::SettingsStore() : _impl(std::make_unique<Impl>()) {
+    _impl->open();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+namespace {
+std::unique_ptr<SettingsStore>& instance() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+}  // namespace
+
+SettingsStore* SettingsStore::getInstance() {
+    if (!instance()) instance().reset(new SettingsStore());
+    return instance().get();
+}
+
+void SettingsStore::destroyInstance() {
+    instance().reset();
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    const Value* value = _impl->find(key);
+    const auto* integer = value != nullptr ? std::get_if<int64_t>(value) : nullptr;
+    if (integer == nullptr) return defaultValue;
+    return static_cast<int>(std::clamp<int64_t>(*integer, INT_MIN, INT_MAX));
+}
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+    const Value* value = _impl->find(key);
+    const auto* integer = value != nullptr ? std::get_if<int64_t>(value) : nullptr;
+    return integer != nullptr ? *integer != 0 : defaultValue;
+}
+
+double SettingsStore::getDoubleForKey(const std::string& key, double defaultValue) const {
+    const Value* value = _impl->find(key);
+    if (value == nullptr) return defaultValue;
+    if (const auto* real = std::get_if<double>(value)) return *real;
+    if (const auto* integer = std::get_if<int64_t>(value)) return static_cast<double>(*integer);
+    return defaultValue;
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key,
+                                           const std::string& defaultValue) const {
+    const Value* value = _impl->find(key);
+    const auto* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+    return text != nullptr ? *text : defaultValue;
+}
+
+bool SettingsStore::hasKey(const std::string& key) const {
+    return _impl->find(key) != nullptr;
+}
+
+void SettingsStore::setIntegerForKey(const std::string& key, int value) {
+    _impl->set(key, static_cast<int64_t>(value));
+}
+
+void SettingsStore::setBoolForKey(const std::string& key, bool value) {
+    _impl->set(key, static_cast<int64_t>(value ? 1 : 0));
+}
+
+void SettingsStore::setDoubleForKey(const std::string& key, double value) {
+    _impl->set(key, value);
+}
+
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
+    _impl->set(key, value);
+}
+
+void SettingsStore::deleteValueForKey(const std::string& key) {
+    _impl->values.erase(key);
+    _impl->changed.insert(key);
+}
+
+bool SettingsStore::flush() {
+    if (_impl->changed.empty()) return true;
+    if (_impl->db == nullptr) return false;
+    if (_impl->writeChanges()) {
+        _impl->changed.clear();
+        _impl->flushFailureReported = false;
+        return true;
+    }
+    // Changes stay pending for the next flush; one line per run of failures, not one per call.
+    if (!_impl->flushFailureReported) {
+        Log::warning(kLogTag, errorText(_impl->db, "flush failed"));
+        _impl->flushFailureReported = true;
+    }
+    return false;
+}
+
+void SettingsStore::forEachValue(
+    const std::function<void(const std::string& key, const StoredValue& value)>& visit) const {
+    for (const auto& [key, value] : _impl->values)
+        visit(key, value);
+}
+
+}  // namespace fw

@@ -1,0 +1,211 @@
+// Builds node trees and timelines from layout files.
+#include "framework/ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "framework/base/Log.h"
+#include "framework/resources/FileUtils.h"
+#include "framework/ui/JsonFields.h"
+#include "framework/ui/LayoutNodeReaders.h"
+#include "framework/ui/ScrollView.h"
+
+namespace fw::ui {
+
+namespace {
+
+constexpr const char* kLogTag = "LayoutLoader";
+constexpr const char* kSourceSuffix = ".csb";
+
+bool readLayout(const std::string& layoutName, json::Value& document) {
+    const std::string file = LayoutLoader::layoutFileFor(layoutName);
+    auto* files = FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(file);
+    if (path.empty()) {
+        Log::warning(kLogTag, "layout \"" + layoutName + "\" not found (no " + file + ")");
+        return false;
+    }
+    document = json::Value::parse(files->getStringFromFile(path), nullptr, false);
+    if (document.is_discarded() || !json::object(document, "root").is_object() ||
+        json::object(document, "root").empty()) {
+        Log::warning(kLogTag, "layout \"" + layoutName + "\" is not a readable layout: " + path);
+        return false;
+    }
+    return true;
+}
+
+// Builds the nodes of one layout file in document order, remembering each by its index.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(int depth) : _depth(depth) {}
+
+    LayoutRoot* buildRoot(const std::string& layoutName, const json::Value& description) {
+        LayoutRoot* root = LayoutRoot::create();
+        root->setLayoutName(layoutName);
+        _indexed.emplace_back(nullptr);  // the root answers index 0 itself
+        applyCommonFields(root, description);
+        addChildren(root, description);
+        root->setIndexedNodes(std::move(_indexed));
+        return root;
+    }
+
+private:
+    Node* build(const json::Value& description) {
+        Node* node = make(description);
+        _indexed.emplace_back(node);
+        applyCommonFields(node, description);
+        addChildren(node, description);
+        return node;
+    }
+
+    // A scroll view's children go into its inner container.
+    void addChildren(Node* node, const json::Value& description) {
+        auto* view = dynamic_cast<ScrollView*>(node);
+        Node* parent = view != nullptr ? view->getInnerContainer() : node;
+        for (const auto& child : json::array(description, "children")) {
+            parent->addChild(build(child), json::integer(child, "zOrder", 0));
+        }
+    }
+
+    // A node that cannot be made as described becomes a plain node, so that the rest of the
+    // tree, its tags and the timeline's node numbering stay as the file has them.
+    Node* make(const json::Value& description) {
+        const std::string type = json::text(description, "type", "Node");
+        if (type == "Layout") return makeNested(json::text(description, "layout"));
+        NodeReader reader = findNodeReader(type);
+        if (reader == nullptr) {
+            Log::warning(kLogTag, "unknown node type \"" + type + "\"; a plain node stands in");
+            return Node::create();
+        }
+        Node* node = reader(description);
+        return node != nullptr ? node : Node::create();
+    }
+
+    Node* makeNested(const std::string& layoutName) {
+        if (_depth + 1 >= LayoutLoader::kMaxNesting) {
+            Log::warning(kLogTag, "layout \"" + layoutName + "\" nested too deep; left out");
+            return Node::create();
+        }
+        json::Value document;
+        if (!readLayout(layoutName, document)) return Node::create();
+        return TreeBuilder(_depth + 1).buildRoot(layoutName, json::object(document, "root"));
+    }
+
+    int _depth;
+    std::vector<RefPtr<Node>> _indexed;
+};
+
+const std::unordered_map<std::string, TimelineEase> kEases = {
+    {"linear", TimelineEase::Linear}, {"in", TimelineEase::In},     {"out", TimelineEase::Out},
+    {"inOut", TimelineEase::InOut},   {"hold", TimelineEase::Hold},
+};
+
+TimelineEase easeOf(const json::Value& key) {
+    const auto found = kEases.find(json::text(key, "ease", "linear"));
+    return found == kEases.end() ? TimelineEase::Linear : found->second;
+}
+
+// The keys of one property, sorted by frame; `add` turns one key into the track's form.
+template <class Add>
+double readKeys(const json::Value& frames, const char* property, Add add) {
+    std::vector<json::Value> keys(json::array(frames, property).begin(),
+                                  json::array(frames, property).end());
+    std::stable_sort(keys.begin(), keys.end(), [](const json::Value& a, const json::Value& b) {
+        return json::number(a, "frame", 0) < json::number(b, "frame", 0);
+    });
+    double last = 0;
+    for (const auto& key : keys) {
+        const double frame = json::number(key, "frame", 0);
+        add(key, frame);
+        last = std::max(last, frame);
+    }
+    return last;
+}
+
+// Fills `track` from a node's "frames"; answers the last key frame.
+double readTrack(TimelineTrack* track, const json::Value& frames) {
+    const json::Value noValue;
+    auto value = [&noValue](const json::Value& key) -> const json::Value& {
+        return key.is_object() && key.contains("value") ? key["value"] : noValue;
+    };
+    double last = 0;
+    last = std::max(last, readKeys(frames, "position", [&](const json::Value& key, double f) {
+                        track->addPosition({f, json::asVec2(value(key), Vec2()), easeOf(key)});
+                    }));
+    last = std::max(last, readKeys(frames, "scale", [&](const json::Value& key, double f) {
+                        track->addScale({f, json::asVec2(value(key), Vec2(1, 1)), easeOf(key)});
+                    }));
+    last = std::max(last, readKeys(frames, "rotation", [&](const json::Value& key, double f) {
+                        track->addRotation({f, float(json::asNumber(value(key), 0)), easeOf(key)});
+                    }));
+    last = std::max(last, readKeys(frames, "opacity", [&](const json::Value& key, double f) {
+                        track->addOpacity({f, float(json::asNumber(value(key), 255)), easeOf(key)});
+                    }));
+    last = std::max(
+        last, readKeys(frames, "visible", [&](const json::Value& key, double f) {
+            track->addVisible({f, value(key).is_boolean() ? value(key).get<bool>() : true});
+        }));
+    last = std::max(
+        last, readKeys(frames, "spriteFrame", [&](const json::Value& key, double f) {
+            track->addSpriteFrame({f, value(key).is_string() ? value(key).get<std::string>() : ""});
+        }));
+    return last;
+}
+
+// Walks the node descriptions in the same order as TreeBuilder, making a track for each node
+// that has key frames; answers the last key frame seen.
+double collectTracks(LayoutTimeline* timeline, const json::Value& description, int& index) {
+    const int nodeIndex = index++;
+    double last = 0;
+    const json::Value& frames = json::object(description, "frames");
+    if (!frames.empty()) {
+        TimelineTrack* track = TimelineTrack::create(nodeIndex);
+        last = readTrack(track, frames);
+        if (!track->empty()) timeline->addTrack(track);
+    }
+    for (const auto& child : json::array(description, "children")) {
+        last = std::max(last, collectTracks(timeline, child, index));
+    }
+    return last;
+}
+
+void readAnimations(LayoutTimeline* timeline, const json::Value& meta) {
+    for (const auto& animation : json::array(meta, "animations")) {
+        const std::string name = json::text(animation, "name");
+        if (name.empty()) continue;
+        timeline->addAnimationInfo(
+            {name, json::integer(animation, "start", 0), json::integer(animation, "end", 0)});
+    }
+}
+
+}  // namespace
+
+std::string LayoutLoader::layoutFileFor(const std::string& layoutName) {
+    std::string stem = layoutName;
+    const size_t suffix = std::string(kSourceSuffix).size();
+    if (stem.size() > suffix && stem.compare(stem.size() - suffix, suffix, kSourceSuffix) == 0) {
+        stem.resize(stem.size() - suffix);
+    }
+    return "layouts/" + stem + ".layout.json";
+}
+
+LayoutRoot* LayoutLoader::createNode(const std::string& layoutName) {
+    json::Value document;
+    if (!readLayout(layoutName, document)) return nullptr;
+    return TreeBuilder(0).buildRoot(layoutName, json::object(document, "root"));
+}
+
+LayoutTimeline* LayoutLoader::createTimeline(const std::string& layoutName) {
+    json::Value document;
+    if (!readLayout(layoutName, document)) return nullptr;
+    LayoutTimeline* timeline = LayoutTimeline::create();
+    const json::Value& meta = json::object(document, "timeline");
+    timeline->setFrameRate(float(json::number(meta, "fps", LayoutTimeline::kDefaultFrameRate)));
+    readAnimations(timeline, meta);
+    int index = 0;
+    const double lastKey = collectTracks(timeline, json::object(document, "root"), index);
+    timeline->setDuration(json::integer(meta, "duration", int(lastKey)));
+    return timeline;
+}
+
+}  // namespace fw::ui

@@ -1,0 +1,26 @@
+// Builds node trees from layout files. The game asks for a layout by the name it knows
+// ("gamePlay.csb"); the loader reads our own JSON layout file for it
+// ("layouts/gamePlay.layout.json", found through the file search paths) and builds every node
+// it describes, nested layouts included. The layout's timeline is made by a separate call and
+// run on the root node. A missing or unreadable layout yields nullptr and a warning in the log.
+#pragma once
+
+#include <string>
+
+#include "framework/ui/LayoutRoot.h"
+#include "framework/ui/LayoutTimeline.h"
+
+namespace fw::ui {
+
+class LayoutLoader {
+public:
+    // Nested layouts deeper than this are refused, which also stops a layout that nests itself.
+    static constexpr int kMaxNesting = 8;
+
+    static LayoutRoot* createNode(const std::string& layoutName);
+    static LayoutTimeline* createTimeline(const std::string& layoutName);
+    // The file a layout name stands for: "gamePlay.csb" -> "layouts/gamePlay.layout.json".
+    static std::string layoutFileFor(const std::string& layoutName);
+};
+
+}  // namespace fw::ui

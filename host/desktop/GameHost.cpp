@@ -1,0 +1,201 @@
+// The desktop host around the game.
+#include "desktop/GameHost.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/AppLifecycle.h"
+#include "desktop/DesktopServices.h"
+#include "desktop/DesktopWindow.h"
+#include "desktop/GalleryArt.h"
+#include "desktop/GalleryScene.h"
+#include "desktop/HeadlessRun.h"
+#include "desktop/PlaceholderOverlay.h"
+#include "desktop/PresetSettings.h"
+#include "desktop/ResourceRoot.h"
+#include "desktop/ScriptRunner.h"
+#include "desktop/SettingsDump.h"
+#include "framework/base/Clock.h"
+#include "framework/base/Director.h"
+#include "framework/platform/AudioEngine.h"
+#include "framework/platform/DataDirectory.h"
+#include "framework/platform/HostCallbacks.h"
+#include "framework/platform/HostMethods.h"
+#include "framework/platform/HttpClient.h"
+#include "framework/platform/SettingsStore.h"
+#include "framework/render/Renderer.h"
+#include "framework/resources/FileUtils.h"
+#include "framework/resources/ResourceCaches.h"
+#include "host/bridge/native/NativeHostBackend.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameSettings.h"
+
+namespace tidewick::host {
+namespace {
+
+// 2026-01-01 00:00:00 UTC: where a scripted run's clock starts unless --clock says otherwise.
+constexpr int64_t kDefaultScriptEpochSeconds = 1767225600;
+constexpr const char* kShippedSettings = "config/tidewick.conf";
+
+// A folder of the process's own, removed when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tidewick-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+    }
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+bool readWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
+}  // namespace
+
+GameHost::GameHost(HostOptions options) : _options(std::move(options)) {}
+
+GameHost::~GameHost() = default;
+
+int GameHost::run() {
+    std::string error;
+    if (!prepare(error)) {
+        std::fprintf(stderr, "tidewick: %s\n", error.c_str());
+        return 2;
+    }
+    const int code = _options.gallery               ? runGallery()
+                     : !_options.scriptFile.empty() ? runScript()
+                                                    : runWindowed();
+    shutDown();
+    return code;
+}
+
+bool GameHost::prepare(std::string& error) {
+    if (_options.headless && _options.scriptFile.empty() &&
+        !(_options.gallery && !_options.shotFile.empty())) {
+        error = "--headless needs --script FILE (or --gallery --shot FILE)";
+        return false;
+    }
+    if (!_options.dataDirectory.empty()) fw::DataDirectory::set(_options.dataDirectory);
+    if (_options.headless) fw::AudioEngine::useBackend("silent");
+    findResources();
+    if (!readSettings(error)) return false;
+    if (!_options.presetSettings.empty() && !PresetSettings::apply(_options.presetSettings)) {
+        error = "could not store the --set values in " + fw::DataDirectory::get();
+        return false;
+    }
+    return true;
+}
+
+void GameHost::findResources() {
+    const std::string root = _options.resourceDirectory.empty() ? ResourceRoot::besideExecutable()
+                                                                : _options.resourceDirectory;
+    if (!root.empty()) fw::FileUtils::getInstance()->setDefaultResourceRoot(root);
+}
+
+bool GameHost::readSettings(std::string& error) {
+    std::string file = _options.settingsFile;
+    if (file.empty()) file = fw::FileUtils::getInstance()->fullPathForFilename(kShippedSettings);
+    GameSettings::Values values;
+    if (!file.empty() && !GameSettings::readFile(file, values, error)) return false;
+    for (const auto& [key, value] : _options.hostSettings)
+        values[key] = value;
+    GameSettings::get().setAll(values);
+    _hostSettings = values;
+    return true;
+}
+
+void GameHost::connectServices(std::function<void()> exitLoop) {
+    _services = std::make_unique<DesktopServices>(_hostSettings, std::move(exitLoop));
+    auto backend = std::make_unique<NativeHostBackend>();
+    _services->registerWith(*backend);
+    _services->setOverlayPresenter(&PlaceholderOverlay::show);
+    fw::HostMethods::setBackend(std::move(backend));
+}
+
+int GameHost::runGallery() {
+    ScratchFolder scratch;
+    const std::string& art = scratch.path();
+    if (art.empty() || !GalleryArt::writeTo(art)) {
+        std::fprintf(stderr, "tidewick: cannot prepare the gallery's pictures\n");
+        return 1;
+    }
+    auto makeScene = [&art] { return GalleryScene::create(art); };
+    if (_options.headless) return HeadlessRun::shoot(makeScene, _options.shotFile);
+    AppLifecycle lifecycle;
+    DesktopWindow window(lifecycle);
+    if (!window.open()) return 1;
+    window.run(makeScene());
+    return 0;
+}
+
+int GameHost::runWindowed() {
+    AppDelegate game;
+    AppLifecycle lifecycle{[&game] { game.applicationDidEnterBackground(); },
+                           [&game] { game.applicationWillEnterForeground(); }};
+    DesktopWindow window(lifecycle);
+    connectServices([&window] { window.stop(); });
+    game.initGLContextAttrs();
+    if (!window.open() || !game.applicationDidFinishLaunching()) return 1;
+    window.run(nullptr);
+    return 0;
+}
+
+int GameHost::runScript() {
+    std::string script;
+    if (!readWhole(_options.scriptFile, script)) {
+        std::fprintf(stderr, "tidewick: cannot read the script %s\n", _options.scriptFile.c_str());
+        return ScriptRunner::kLineNotRunnable;
+    }
+    fw::Clock::useVirtual(_options.clockEpochSeconds.value_or(kDefaultScriptEpochSeconds) *
+                          1000000);
+    AppDelegate game;
+    bool exitAsked = false;
+    connectServices([&exitAsked] { exitAsked = true; });
+    game.initGLContextAttrs();
+    if (!HeadlessRun::prepare() || !game.applicationDidFinishLaunching()) return 1;
+    ScriptHooks hooks;
+    hooks.shot = [](const std::string& path) { return HeadlessRun::writeShot(path); };
+    hooks.background = [&game] { game.applicationDidEnterBackground(); };
+    hooks.foreground = [&game] { game.applicationWillEnterForeground(); };
+    hooks.hostResult = [](int operation, int result, bool success) {
+        fw::HostCallbacks::invoke("commonProcessCallback", "(IIZ)V", {operation, result, success});
+    };
+    hooks.settings = [] { return SettingsDump::describeAll(); };
+    ScriptRunner runner(hooks, _options.outputDirectory);
+    runner.stepper().stepFrames(1);
+    const int code = runner.run(script);
+    if (code != ScriptRunner::kPassed)
+        std::fprintf(stderr, "tidewick: %s\n", runner.message().c_str());
+    return code;
+}
+
+void GameHost::shutDown() {
+    fw::HttpClient::destroyInstance();
+    fw::Director::destroyInstance();
+    fw::ResourceCaches::destroyAll();
+    fw::Renderer::uninstall();
+    fw::HostMethods::setBackend(nullptr);
+    fw::SettingsStore::getInstance()->flush();
+    fw::SettingsStore::destroyInstance();
+    fw::AudioEngine::destroyInstance();
+    fw::FileUtils::destroyInstance();
+}
+
+}  // namespace tidewick::host

@@ -1,0 +1,44 @@
+// A JSON picture of what is on screen.
+#include "desktop/SceneDump.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "framework/scene/Node.h"
+
+namespace tidewick::host {
+
+std::string SceneDump::typeName(const fw::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+nlohmann::json SceneDump::describeTree(const fw::Node& node) {
+    const fw::Rect box = node.getWorldBoundingBox();
+    nlohmann::json json = {
+        {"type", typeName(node)},
+        {"tag", node.getTag()},
+        {"name", node.getName()},
+        {"visible", node.isVisibleOnScreen()},
+        {"box", {box.origin.x, box.origin.y, box.size.width, box.size.height}},
+    };
+    if (const std::string text = node.describeText(); !text.empty()) json["text"] = text;
+    if (const std::string picture = node.describePicture(); !picture.empty()) {
+        json["picture"] = picture;
+    }
+    nlohmann::json children = nlohmann::json::array();
+    for (const fw::Node* child : node.getChildren())
+        children.push_back(describeTree(*child));
+    if (!children.empty()) json["children"] = std::move(children);
+    return json;
+}
+
+}  // namespace tidewick::host

@@ -1,0 +1,82 @@
+// One chapter: configuration, saved progress, puzzle draws and the bonus timer.
+#include "config/ChapterData.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/platform/SettingsStore.h"
+#include "profile/StringKit.h"
+
+void ChapterData::initLocalData() {
+    const auto* store = fw::SettingsStore::getInstance();
+    currentJackpot = store->getIntegerForKey(jackpotkey, jackpot);
+    bonusEndTime = store->getIntegerForKey(bonustimekey, 0);
+    requestYet = store->getBoolForKey(requestYetKey, true);
+    bonusStars = store->getIntegerForKey(bonusstarkey, 0);
+    bonusPot = store->getIntegerForKey(bonusawardkey, kDefaultBonusPot);
+    puzzleCount = store->getIntegerForKey(puzzlepieceskey, 0);
+    puzzleAwardYet = store->getBoolForKey(puzzleAwardYetKey, false);
+    StringKit::setIntegerArrayFromString(foundPieces, store->getStringForKey(foundPiecesKey(), ""),
+                                         ",");
+}
+
+void ChapterData::saveLocalData() const {
+    auto* store = fw::SettingsStore::getInstance();
+    store->setIntegerForKey(jackpotkey, currentJackpot);
+    store->setIntegerForKey(bonustimekey, bonusEndTime);
+    store->setBoolForKey(requestYetKey, requestYet);
+    store->setIntegerForKey(bonusstarkey, bonusStars);
+    store->setIntegerForKey(bonusawardkey, bonusPot);
+    store->setIntegerForKey(puzzlepieceskey, puzzleCount);
+    store->setBoolForKey(puzzleAwardYetKey, puzzleAwardYet);
+    std::string pieces;
+    for (int piece : foundPieces)
+        pieces += std::to_string(piece) + ",";
+    store->setStringForKey(foundPiecesKey(), pieces);
+    store->flush();
+}
+
+void ChapterData::randPuzzlepiecesIndex() {
+    std::vector<int> candidates;
+    for (int i = 0; i < puzzlepieces; ++i) {
+        if (std::find(foundPieces.begin(), foundPieces.end(), i) == foundPieces.end()) {
+            candidates.push_back(i);
+        }
+    }
+    if (candidates.empty()) return;
+    foundPieces.push_back(candidates[static_cast<unsigned long>(lrand48()) % candidates.size()]);
+}
+
+void ChapterData::SetBonusTime(int seconds, bool fromStar) {
+    const int64_t end = StringKit::getcurrentTimeSceconds() + seconds;
+    bonusEndTime = static_cast<int>(static_cast<uint32_t>(end));
+    if (fromStar) requestYet = false;
+}
+
+Sample* ChapterData::copyWithZone(Sample* target) const {
+    auto* copy = copyTargetOf<ChapterData>(target);
+    if (copy == this) return copy;  // appending a list to itself would corrupt it
+    Sample::copyWithZone(copy);
+    copy->cardBgName = cardBgName;
+    copy->bgName = bgName;
+    copy->puzzleName = puzzleName;
+    copy->jackpotkey = jackpotkey;
+    copy->bonustimekey = bonustimekey;
+    copy->requestYetKey = requestYetKey;
+    copy->bonusawardkey = bonusawardkey;
+    copy->bonusstarkey = bonusstarkey;
+    copy->puzzlepieceskey = puzzlepieceskey;
+    copy->puzzleAwardYetKey = puzzleAwardYetKey;
+    copy->limitLevel = limitLevel;
+    copy->bonustime = bonustime;
+    copy->jackpot = jackpot;
+    copy->puzzlepieces = puzzlepieces;
+    copy->defaultbet = defaultbet;
+    copy->puzzleAward = puzzleAward;
+    copy->blackoutbet = blackoutbet;
+    copy->jackpotbet = jackpotbet;
+    copy->bets.insert(copy->bets.end(), bets.begin(), bets.end());
+    copy->gemAward.insert(copy->gemAward.end(), gemAward.begin(), gemAward.end());
+    copy->coinAward.insert(copy->coinAward.end(), coinAward.begin(), coinAward.end());
+    return copy;
+}

@@ -1,0 +1,732 @@
+// The bingo engine: dealing, ball calling, daubing and its rewards, the round clock, jackpots,
+// pattern claims, power-ups and the server-time request, all on the main thread.
+#include "engine/GameDataManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "config/ChapterData.h"
+#include "config/ChapterDataFactory.h"
+#include "framework/base/Clock.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/Log.h"
+#include "framework/platform/HttpClient.h"
+#include "framework/platform/SettingsStore.h"
+#include "profile/StringKit.h"
+#include "profile/User.h"
+
+namespace {
+
+constexpr std::string_view kLogTag = "GameDataManager";
+constexpr int kMaxBonusStars = 5;
+constexpr int kCompleteBingos = 3;  // a card is complete with more than this many bingos
+constexpr int kDaubBonusPot = 50;
+constexpr int kFullCharge = 3;
+// A bounded random search gives up after this many draws and takes the first match in order.
+constexpr int kMaxRandomTries = 100000;
+
+using Pattern = std::array<int, 5>;
+
+// The thirteen winning patterns of a card, as positions 0..24: corners (with the free centre),
+// both diagonals, then every row and column.
+constexpr Pattern kCorners = {0, 4, 20, 24, 12};
+constexpr Pattern kMainDiagonal = {0, 6, 12, 18, 24};
+constexpr Pattern kAntiDiagonal = {4, 8, 12, 16, 20};
+
+constexpr Pattern rowPattern(int row) {
+    return {5 * row, 5 * row + 1, 5 * row + 2, 5 * row + 3, 5 * row + 4};
+}
+
+constexpr Pattern columnPattern(int column) {
+    return {column, column + 5, column + 10, column + 15, column + 20};
+}
+
+constexpr std::array<Pattern, 13> kAllPatterns = {
+    kCorners,         kMainDiagonal,    kAntiDiagonal,   rowPattern(0),    columnPattern(0),
+    rowPattern(1),    columnPattern(1), rowPattern(2),   columnPattern(2), rowPattern(3),
+    columnPattern(3), rowPattern(4),    columnPattern(4)};
+
+// Every deal and every ball draw starts from the microsecond part of the current time.
+void reseedRandom() {
+    srand48(static_cast<long>(fw::Clock::nowMicros() % 1000000));
+}
+
+int randomBelow(int bound) {
+    return static_cast<int>(static_cast<unsigned long>(lrand48()) %
+                            static_cast<unsigned long>(bound));
+}
+
+int randomBit() {
+    return static_cast<int>(lrand48() & 1);
+}
+
+int64_t nowSeconds() {
+    return StringKit::getcurrentTimeSceconds();
+}
+
+void dispatchEvent(const char* name) {
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name);
+}
+
+// Draws random indexes in [start, start + size) until one matches. It never waits for ever:
+// without any match it answers -1 at once, and after too many misses it takes the first match.
+template <class Matches>
+int drawMatchingIndex(int start, int size, Matches matches) {
+    int first = -1;
+    for (int i = start; i < start + size && first < 0; ++i) {
+        if (matches(i)) first = i;
+    }
+    if (first < 0) return -1;
+    for (int tries = 0; tries < kMaxRandomTries; ++tries) {
+        const int index = start + randomBelow(size);
+        if (matches(index)) return index;
+    }
+    return first;
+}
+
+bool isPropId(int id) {
+    return id >= GameDataManager::kFirstPropId && id <= GameDataManager::kLastPropId;
+}
+
+bool isBallProp(int id) {
+    return id >= 8 && id <= 11;
+}
+
+bool isHttpAddress(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+GameDataManager* g_instance = nullptr;
+
+}  // namespace
+
+int& GameDataManager::headIconNum = User::headIconNum;
+
+const char* const GameDataManager::propShadow[13] = {
+    "puzzle_shadow.png", "gem_shadow.png",      "xp_shadow.png",    "coins_shadow.png",
+    "chips_shadow.png",  "2xPayout_shadow.png", "box_shadow.png",   "time_shadow.png",
+    "ball1_shadow.png",  "ball2_shadow.png",    "ball3_shadow.png", "ball4_shadow.png",
+    "bingo_shadow.png"};
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+GameDataManager* GameDataManager::getInstance() {
+    if (g_instance == nullptr) {
+        g_instance = new GameDataManager();
+        g_instance->initData();
+    }
+    return g_instance;
+}
+
+bool GameDataManager::hasInstance() {
+    return g_instance != nullptr;
+}
+
+void GameDataManager::destroyInstance() {
+    GameDataManager* instance = std::exchange(g_instance, nullptr);
+    if (instance != nullptr) instance->release();
+}
+
+GameDataManager::~GameDataManager() = default;
+
+void GameDataManager::initData() {
+    pendingStarBall = nullptr;
+    lastJackpotTime = nowSeconds();
+    serverTime = -1;
+    chargeLevel = 0;
+    noBonusStar = true;
+    bingoCount = bet = ballNum = 0;
+    calledBalls.clear();
+    chapterList.clear();
+    allCheckersDone = false;
+    isPaused = true;
+    payoutMultiple = 1;
+    winChips = winCoins = winXp = winPuzzles = winBoxes = 0;
+    currentProp = -1;
+    loadChapters();
+    checkerBingos.fill(0);
+    propOffers.fill(0);
+}
+
+void GameDataManager::loadChapters() {
+    auto* factory = ChapterDataFactory::instance;
+    if (factory == nullptr) {
+        fw::Log::warning(kLogTag, "no chapter records: the chapter file was not read");
+        return;
+    }
+    for (int sid = 1; sid <= kChapterCount; ++sid) {
+        auto* chapter = dynamic_cast<ChapterData*>(factory->createSample(sid));
+        if (chapter == nullptr) {
+            fw::Log::warning(kLogTag, "no chapter record with sid " + std::to_string(sid));
+            continue;
+        }
+        chapter->initLocalData();
+        chapterList.emplace_back(chapter);
+    }
+}
+
+void GameDataManager::clearData() {
+    pendingStarBall = nullptr;
+    currentProp = -1;
+    allCheckersDone = false;
+    isPaused = true;
+    bet = 0;
+    bingoCount = 0;
+    payoutMultiple = 1;
+    winChips = winCoins = winXp = winPuzzles = winBoxes = 0;
+    chargeLevel = 0;
+    checkerBingos.fill(0);
+    propOffers.fill(0);
+    currentBall = nullptr;
+    calledBalls.clear();
+    for (auto& cell : checkerBalls)
+        cell = nullptr;
+    ballNum = 0;
+}
+
+// ---- round set-up and dealing ----------------------------------------------------------------
+
+void GameDataManager::setChapterData(ChapterData* chapter) {
+    chapterData = chapter;
+    noBonusStar = chapterStars() == 0;
+}
+
+void GameDataManager::setBet(int betLevel) {
+    bet = betLevel;
+}
+
+void GameDataManager::setBallNum(int cards) {
+    if (cards < 1 || cards > kMaxCards) {
+        fw::Log::warning(kLogTag, "card count out of range: " + std::to_string(cards));
+        return;
+    }
+    ballNum = cards * kCellsPerCard;
+    filledBalls();
+}
+
+void GameDataManager::filledBalls() {
+    reseedRandom();
+    // A new deal replaces every cell, so the weak star pointer must not outlive the old ones.
+    pendingStarBall = nullptr;
+    for (auto& cell : checkerBalls)
+        cell = nullptr;
+    dealNumbers();
+    for (int card = getCardCount() - 1; card >= 0; --card)
+        placeCardBonuses(card);
+    placeBonusStar();
+}
+
+void GameDataManager::dealNumbers() {
+    for (int i = 0; i < ballNum; ++i) {
+        BingoBall* cell = BingoBall::create(i % 5, drawColumnNumber(i));
+        cell->isDaubed = i % kCellsPerCard == kFreeCell;
+        checkerBalls[i] = cell;
+    }
+}
+
+int GameDataManager::drawColumnNumber(int cellIndex) const {
+    const int cardStart = cellIndex / kCellsPerCard * kCellsPerCard;
+    const int row = cellIndex % kCellsPerCard / 5;
+    const int column = cellIndex % 5;
+    for (;;) {
+        const int number = 15 * column + randomBelow(15) + 1;
+        bool repeated = false;
+        for (int above = row - 1; above >= 0 && !repeated; --above) {
+            repeated = checkerBalls[cardStart + above * 5 + column]->number == number;
+        }
+        if (!repeated) return number;
+    }
+}
+
+void GameDataManager::placeCardBonuses(int card) {
+    placeBonus(card, 3, randomBit() + 1);
+    placeBonus(card, 0, puzzleCellsPerCard());
+    placeBonus(card, 2, randomBit() + 1);
+    if (randomBelow(10000) > 7000) placeBonus(card, 6, 1);
+}
+
+void GameDataManager::placeBonus(int card, int kind, int count) {
+    for (int placed = 0; placed < count;) {
+        const int position = randomBelow(kCellsPerCard);
+        if (position == kFreeCell) continue;
+        BingoBall* cell = checkerBalls[card * kCellsPerCard + position];
+        if (cell->kind != -1) continue;
+        cell->kind = kind;
+        ++placed;
+    }
+}
+
+int GameDataManager::puzzleCellsPerCard() const {
+    if (chapterData && chapterData->puzzleCount >= chapterData->puzzlepieces) return 0;
+    return std::clamp(bet - 1, 0, 2);
+}
+
+void GameDataManager::placeBonusStar() {
+    const int stars = chapterStars();
+    if (randomBelow(100) >= starChance[stars]) return;
+    for (;;) {
+        const int drawn = randomBelow(ballNum);
+        const int position = drawn % kCellsPerCard;
+        if (position == kFreeCell) continue;
+        // Without stars the star always goes to the first card, and its number is called early.
+        const int card = stars != 0 ? drawn / kCellsPerCard : 0;
+        BingoBall* cell = checkerBalls[card * kCellsPerCard + position];
+        if (cell->kind != -1) continue;
+        cell->kind = 1;
+        if (stars == 0) pendingStarBall = cell;
+        return;
+    }
+}
+
+int GameDataManager::chapterStars() const {
+    return chapterData ? std::clamp(chapterData->bonusStars, 0, kMaxBonusStars) : 0;
+}
+
+// ---- calling balls ---------------------------------------------------------------------------
+
+BingoBall* GameDataManager::createBall() {
+    BingoBall* ball = BingoBall::create();
+    reseedRandom();
+    for (;;) {
+        if (drawPendingStar(ball) || drawHelpingBall(ball)) break;
+        drawFreeBall(ball);
+        if (!isInHistory(*ball)) break;
+    }
+    appendToHistory(ball);
+    return ball;
+}
+
+bool GameDataManager::drawPendingStar(BingoBall* ball) {
+    if (pendingStarBall == nullptr) return false;
+    const bool due = chapterStars() == 0 ? calledBalls.size() == 4 : randomBelow(100) < 10;
+    if (!due) return false;
+    ball->column = pendingStarBall->column;
+    ball->number = pendingStarBall->number;
+    pendingStarBall = nullptr;
+    return true;
+}
+
+// Beginners are helped now and then: the ball is taken from an undaubed cell of their cards.
+bool GameDataManager::drawHelpingBall(BingoBall* ball) {
+    if (randomBelow(10000) >= 1000 || User::Instance()->level > 5) return false;
+    const int index =
+        drawMatchingIndex(0, ballNum, [this](int i) { return !checkerBalls[i]->isDaubed; });
+    if (index < 0) return false;  // everything is daubed: fall back to the free draw
+    ball->column = checkerBalls[index]->column;
+    ball->number = checkerBalls[index]->number;
+    return true;
+}
+
+void GameDataManager::drawFreeBall(BingoBall* ball) const {
+    ball->column = randomBelow(5);
+    ball->number = randomBelow(15) + 1 + 15 * ball->column;
+}
+
+bool GameDataManager::isInHistory(const BingoBall& ball) const {
+    return std::any_of(calledBalls.begin(), calledBalls.end(),
+                       [&ball](const auto& called) { return called->sameNumberAs(ball); });
+}
+
+void GameDataManager::appendToHistory(BingoBall* ball) {
+    if (calledBalls.size() >= kHistoryLimit) calledBalls.erase(calledBalls.begin());
+    calledBalls.emplace_back(ball);
+}
+
+bool GameDataManager::nextBall() {
+    if (isPaused && currentBall) return true;
+    if (allCardsComplete()) {
+        allCheckersDone = true;
+        return true;
+    }
+    if (hasBallInChecker()) return false;
+    currentBall = createBall();
+    return true;
+}
+
+bool GameDataManager::hasBallInChecker() const {
+    if (!currentBall) return false;
+    for (int i = 0; i < ballNum; ++i) {
+        const BingoBall& cell = *checkerBalls[i];
+        if (!cell.isDaubed && isCardOpen(i / kCellsPerCard) && cell.sameNumberAs(*currentBall)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameDataManager::isCardOpen(int card) const {
+    return checkerBingos[card] <= kCompleteBingos;
+}
+
+bool GameDataManager::allCardsComplete() const {
+    for (int card = 0; card < getCardCount(); ++card) {
+        if (isCardOpen(card)) return false;
+    }
+    return true;
+}
+
+bool GameDataManager::isCellIndex(int cellIndex) const {
+    return cellIndex >= 0 && cellIndex < ballNum;
+}
+
+// ---- daubing ---------------------------------------------------------------------------------
+
+bool GameDataManager::checkBall(int cellIndex) {
+    if (!isCellIndex(cellIndex)) {
+        fw::Log::warning(kLogTag, "tap on a cell that is not dealt: " + std::to_string(cellIndex));
+        return false;
+    }
+    BingoBall* cell = checkerBalls[cellIndex];
+    if (isPaused || allCheckersDone || cell->isDaubed) return false;
+    if (currentBall && cell->sameNumberAs(*currentBall)) {
+        advanceCharge();
+        clickRightBall(cell);
+        return true;
+    }
+    cell->isWrong = true;
+    return false;
+}
+
+// Three correct daubs fill the meter, full stays full, and the daub after a use empties it.
+void GameDataManager::advanceCharge() {
+    if (chargeLevel != kFullCharge) chargeLevel = (chargeLevel + 1) % 5;
+    if (currentProp == -1) chargeLevel = 0;
+}
+
+void GameDataManager::clickRightBall(BingoBall* cell) {
+    if (cell == nullptr || cell->isDaubed) return;
+    cell->isDaubed = true;
+    cell->isRewarded = true;
+    cell->isWrong = false;
+    if (chapterData) {
+        chapterData->bonusPot += kDaubBonusPot;
+        chapterData->saveLocalData();
+    }
+    if (cell->kind != 2) winXp += 1;
+    applyCellKind(*cell);
+}
+
+void GameDataManager::applyCellKind(const BingoBall& cell) {
+    switch (cell.kind) {
+        case 0:
+            winPuzzles += 1;
+            break;
+        case 1:
+            collectBonusStar();
+            break;
+        case 2:
+            winXp += 20;
+            break;
+        case 3:
+            winCoins += 300;
+            break;
+        case 4:
+            winChips += 10;
+            break;
+        case 5:
+            payoutMultiple *= 2;
+            break;
+        case 6:
+            winBoxes += 1;
+            break;
+        case 7:
+            gameEndTime += 10;
+            dispatchEvent("addGameTime");
+            break;
+        default:
+            break;
+    }
+}
+
+void GameDataManager::collectBonusStar() {
+    if (!chapterData) return;
+    chapterData->bonusStars = std::min(chapterData->bonusStars + 1, kMaxBonusStars);
+    if (chapterData->bonusEndTime == 0) chapterData->SetBonusTime(chapterData->bonustime, true);
+    chapterData->saveLocalData();
+}
+
+// ---- the round clock -------------------------------------------------------------------------
+
+void GameDataManager::startPlayGame() {
+    if (bet == 0 && !chapterData) return;
+    if (ballNum == 0) {
+        fw::Log::warning(kLogTag, "round started before the cards were dealt");
+        return;
+    }
+    nextBall();
+    gameEndTime = nowSeconds() + roundSeconds[getCardCount() - 1];
+    isPaused = false;
+    currentProp = randProp();
+}
+
+// Pausing twice keeps the remainder (a second pause would otherwise read it as an end second).
+void GameDataManager::pauseGame() {
+    if (isPaused) return;
+    isPaused = true;
+    gameEndTime = std::max<int64_t>(0, gameEndTime - nowSeconds());
+}
+
+void GameDataManager::resumeGame() {
+    if (!isPaused) return;
+    isPaused = false;
+    gameEndTime = nowSeconds() + gameEndTime;
+}
+
+int64_t GameDataManager::getRemainingSeconds() const {
+    return std::max<int64_t>(0, isPaused ? gameEndTime : gameEndTime - nowSeconds());
+}
+
+// ---- results, jackpots, helpers --------------------------------------------------------------
+
+void GameDataManager::fillUserData() {
+    User* user = User::Instance();
+    user->addChips(winChips);
+    user->addCoins(winCoins);
+    user->addlevelProcess(winXp);
+}
+
+void GameDataManager::flushChaptersData(int /*unused*/) {
+    const int64_t now = nowSeconds();
+    if (now <= lastJackpotTime) return;
+    for (auto& chapter : chapterList) {
+        chapter->currentJackpot += 2 + randomBit();
+        chapter->saveLocalData();
+    }
+    lastJackpotTime = now;
+}
+
+int GameDataManager::getLocalTime() const {
+    return static_cast<int>(nowSeconds());
+}
+
+std::string GameDataManager::getHeadIconName(int n) {
+    return "headIcon_" + std::to_string(n) + ".png";
+}
+
+// ---- bingo patterns --------------------------------------------------------------------------
+
+bool GameDataManager::checkRowPossible(int cellIndex) {
+    if (!isCellIndex(cellIndex)) return false;
+    return checkPattern(cellIndex / kCellsPerCard, rowPattern(cellIndex % kCellsPerCard / 5));
+}
+
+bool GameDataManager::checkColumnPossible(int cellIndex) {
+    if (!isCellIndex(cellIndex)) return false;
+    return checkPattern(cellIndex / kCellsPerCard, columnPattern(cellIndex % 5));
+}
+
+bool GameDataManager::checkUpToDownDiagonalPossible(int card) {
+    return checkPattern(card, kMainDiagonal);
+}
+
+bool GameDataManager::checkDownToUpDiagonalPossible(int card) {
+    return checkPattern(card, kAntiDiagonal);
+}
+
+bool GameDataManager::checkVertexPossible(int card) {
+    return checkPattern(card, kCorners);
+}
+
+bool GameDataManager::checkAllPossible(int card) {
+    if (!isCard(card)) return false;
+    int total = 0;
+    for (const Pattern& pattern : kAllPatterns)
+        total += checkPattern(card, pattern) ? 1 : 0;
+    markDaubedBingoCells(card);
+    total += countDaubedBingoCells(card);
+    if (total <= checkerBingos[card]) return false;
+    checkerBingos[card] = total;
+    allCheckersDone = allCardsComplete();
+    return true;
+}
+
+int GameDataManager::countCompletePatterns(int card) const {
+    if (!isCard(card)) return 0;
+    const int lines = static_cast<int>(std::count_if(
+        kAllPatterns.begin(), kAllPatterns.end(),
+        [this, card](const Pattern& pattern) { return isPatternComplete(card, pattern); }));
+    return lines + countDaubedBingoCells(card);
+}
+
+bool GameDataManager::isCard(int card) const {
+    return card >= 0 && card < getCardCount();
+}
+
+bool GameDataManager::checkPattern(int card, const Pattern& positions) {
+    if (!isCard(card) || !isPatternComplete(card, positions)) return false;
+    for (int position : positions)
+        checkerBalls[card * kCellsPerCard + position]->inBingo = true;
+    return true;
+}
+
+bool GameDataManager::isPatternComplete(int card, const Pattern& positions) const {
+    return std::all_of(positions.begin(), positions.end(), [this, card](int position) {
+        return checkerBalls[card * kCellsPerCard + position]->isDaubed;
+    });
+}
+
+// A daubed cell of the bingo power-up is worth one bingo of its own.
+int GameDataManager::countDaubedBingoCells(int card) const {
+    int count = 0;
+    for (int position = 0; position < kCellsPerCard; ++position) {
+        const BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
+        count += cell.kind == 12 && cell.isDaubed ? 1 : 0;
+    }
+    return count;
+}
+
+void GameDataManager::markDaubedBingoCells(int card) {
+    for (int position = 0; position < kCellsPerCard; ++position) {
+        BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
+        if (cell.kind == 12 && cell.isDaubed) cell.inBingo = true;
+    }
+}
+
+// ---- power-ups -------------------------------------------------------------------------------
+
+int GameDataManager::getChargeProgress() const {
+    return chargeLevel * 100 / 3;
+}
+
+int GameDataManager::randProp() {
+    if (User::Instance()->getProp() <= 0) return -1;
+    std::array<int, 3> slots{};
+    for (int& slot : slots)
+        slot = drawOfferCandidate();
+    const int id = slots[randomBelow(3)];
+    ++propOffers[id - kFirstPropId];
+    return id;
+}
+
+// Items in stock are offered in turn: the least offered first, and the one on offer now only
+// again when nothing else is left. The loop ends: a least-offered item in stock passes every
+// test once the count of the item on offer, raised at each tie, has passed the others.
+int GameDataManager::drawOfferCandidate() {
+    User* user = User::Instance();
+    for (;;) {
+        const int id = kFirstPropId + randomBelow(11);
+        if (user->getProp(id) <= 0) continue;
+        const int offers = propOffers[id - kFirstPropId];
+        if (offers > 0 && hasLessOfferedPropInStock(offers)) continue;
+        if (isPropId(currentProp) && propOffers[currentProp - kFirstPropId] == offers) {
+            ++propOffers[currentProp - kFirstPropId];
+            if (hasAnyOtherPropInStock(currentProp)) continue;
+        }
+        return id;
+    }
+}
+
+bool GameDataManager::hasLessOfferedPropInStock(int offers) const {
+    User* user = User::Instance();
+    for (int id = kFirstPropId; id <= kLastPropId; ++id) {
+        if (propOffers[id - kFirstPropId] < offers && user->getProp(id) > 0) return true;
+    }
+    return false;
+}
+
+bool GameDataManager::hasAnyOtherPropInStock(int exceptId) const {
+    User* user = User::Instance();
+    for (int id = kFirstPropId; id <= kLastPropId; ++id) {
+        if (id != exceptId && user->getProp(id) > 0) return true;
+    }
+    return false;
+}
+
+// Only a full meter fires, so a tap on the button and the automatic use at the end of the fill
+// animation make one use between them: the first one empties the meter for the other.
+bool GameDataManager::useProp() {
+    if (!isPropId(currentProp) || chargeLevel != kFullCharge) return false;
+    const int start = (currentPage - 1) * kCellsPerPage;
+    const int size = std::min(ballNum - start, kCellsPerPage);
+    const int needed = isBallProp(currentProp) ? currentProp - 7 : 1;
+    if (start < 0 || size <= 0 || countPropTargets(start, size) < needed) return false;
+    chargeLevel = 4;
+    if (isBallProp(currentProp)) {
+        for (int daubed = 0; daubed < needed; ++daubed)
+            daubWithBallProp(drawPropTarget(start, size));
+    } else {
+        placePropBonus(drawPropTarget(start, size));
+    }
+    finishPropUse();
+    return true;
+}
+
+// Bonus power-ups need a plain cell; the bingo cell may replace a bonus; all need an undaubed
+// cell on a card that still takes taps.
+bool GameDataManager::canUsePropOn(int cellIndex) const {
+    const BingoBall& cell = *checkerBalls[cellIndex];
+    if (!isCardOpen(cellIndex / kCellsPerCard) || cell.isDaubed) return false;
+    return currentProp > 7 || cell.kind == -1;
+}
+
+int GameDataManager::countPropTargets(int start, int size) const {
+    int count = 0;
+    for (int i = start; i < start + size; ++i)
+        count += canUsePropOn(i) ? 1 : 0;
+    return count;
+}
+
+int GameDataManager::drawPropTarget(int start, int size) {
+    return drawMatchingIndex(start, size, [this](int i) { return canUsePropOn(i); });
+}
+
+void GameDataManager::placePropBonus(int cellIndex) {
+    BingoBall* cell = checkerBalls[cellIndex];
+    cell->kind = currentProp;
+    cell->byProp = true;
+}
+
+void GameDataManager::daubWithBallProp(int cellIndex) {
+    BingoBall* cell = checkerBalls[cellIndex];
+    calledBalls.emplace_back(cell);
+    clickRightBall(cell);
+    if (currentBall && cell->sameNumberAs(*currentBall)) {
+        nextBall();
+        dispatchEvent("updateBingoBall");
+    }
+    cell->byProp = true;
+}
+
+void GameDataManager::finishPropUse() {
+    User::Instance()->useProp(currentProp);
+    currentProp = randProp();
+}
+
+// ---- server time -----------------------------------------------------------------------------
+
+void GameDataManager::getSpecialBonusTime() {
+    std::string host = fw::SettingsStore::getInstance()->getStringForKey(kServerTimeHostKey);
+    if (!isHttpAddress(host)) {
+        failServerTime(host.empty() ? "no server-time host is set"
+                                    : "not an http address: " + host);
+        return;
+    }
+    while (host.ends_with('/'))
+        host.pop_back();
+    fw::HttpRequest request;
+    request.url = host + kServerTimePath;
+    request.tag = "special bonus";
+    // The reply may come after the engine is gone (only in tests): look it up, never capture it.
+    request.callback = [](const fw::HttpResponse& response) {
+        if (hasInstance()) getInstance()->onServerTimeReply(response);
+    };
+    fw::HttpClient::getInstance()->send(std::move(request));
+}
+
+void GameDataManager::onServerTimeReply(const fw::HttpResponse& response) {
+    if (!response.succeeded) {
+        failServerTime(response.error);
+        return;
+    }
+    const std::string body(response.body.begin(), response.body.end());
+    serverTime = StringKit::getTimeWithFormatNNMMDDHHMMSS(body);
+    dispatchEvent("freshServerTime");
+}
+
+void GameDataManager::failServerTime(const std::string& why) {
+    serverTime = -1;
+    fw::Log::info(kLogTag, "server time unknown: " + why);
+}

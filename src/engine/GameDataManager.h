@@ -1,0 +1,176 @@
+// The bingo engine: the state of the round in progress (cards, balls, clock, power-up offer,
+// tallies, bingos per card), the twelve working chapter records and the server time. No drawing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/BingoBall.h"
+#include "framework/base/Ref.h"
+#include "framework/base/RefPtr.h"
+
+class ChapterData;
+namespace fw {
+struct HttpResponse;
+}
+
+class GameDataManager : public fw::Ref {
+public:
+    static constexpr int kMaxCards = 6;
+    static constexpr int kCellsPerCard = 25;
+    static constexpr int kCellsPerPage = 50;
+    static constexpr int kFreeCell = 12;
+    static constexpr int kChapterCount = 12;
+    static constexpr int kHistoryLimit = 31;
+    static constexpr int kFirstPropId = 2;
+    static constexpr int kLastPropId = 12;
+    // Round length in seconds by card count (index = cards - 1).
+    static constexpr int roundSeconds[kMaxCards] = {60, 75, 90, 105, 120, 135};
+    // Percent chance of a bonus star in a deal, by the chapter's collected stars (capped at 5).
+    static constexpr int starChance[6] = {100, 50, 25, 10, 1, 0};
+    // Settings key of the server-time host ("http://host[:port]"); no host is built in.
+    static constexpr const char* kServerTimeHostKey = "serverTimeHost";
+    static constexpr const char* kServerTimePath = "/cgi-bin/cgi_svrtime";
+
+    static GameDataManager* getInstance();
+    static bool hasInstance();
+    // Frees the engine; only tests and the end of the process do this.
+    static void destroyInstance();
+
+    void initData();
+    void clearData();
+
+    // Round set-up, in this order: the deal reads the chapter and the bet.
+    void setChapterData(ChapterData* chapter);
+    void setBet(int betLevel);
+    void setBallNum(int cards);
+    void filledBalls();
+
+    // Balls and daubs.
+    void startPlayGame();
+    BingoBall* createBall();
+    bool nextBall();
+    bool hasBallInChecker() const;
+    bool checkBall(int cellIndex);
+    void clickRightBall(BingoBall* cell);
+
+    // The round clock.
+    void pauseGame();
+    void resumeGame();
+    // Seconds of round time left: the remainder while paused, else until the end second.
+    int64_t getRemainingSeconds() const;
+
+    // Results, chapters and small helpers.
+    void fillUserData();
+    void flushChaptersData(int unused);
+    int getLocalTime() const;
+    static std::string getHeadIconName(int n);
+    int getCardCount() const { return ballNum / kCellsPerCard; }
+    // A card takes daubs, holds the ball and takes power-ups until it has more than 3 bingos.
+    bool isCardOpen(int card) const;
+
+    // Bingo patterns; every test marks the cells of a complete pattern.
+    bool checkRowPossible(int cellIndex);
+    bool checkColumnPossible(int cellIndex);
+    bool checkUpToDownDiagonalPossible(int card);
+    bool checkDownToUpDiagonalPossible(int card);
+    bool checkVertexPossible(int card);
+    bool checkAllPossible(int card);
+    // The recount of a claim without marking anything: what checkAllPossible would store.
+    int countCompletePatterns(int card) const;
+
+    // Power-ups and the charge meter.
+    int getChargeProgress() const;
+    int randProp();
+    // Uses the offered power-up on the shown page when the meter is full; false when nothing is
+    // offered, the meter is not full, or the page holds no cell it can use (then the offer and
+    // the full meter stay as they were).
+    bool useProp();
+
+    // Server time: one GET to the configured host; the reply arrives on the main thread.
+    void getSpecialBonusTime();
+    void onServerTimeReply(const fw::HttpResponse& response);
+
+    // How many head icon pictures exist; the same number as the profile's, saved with it.
+    static int& headIconNum;
+    static const char* const propShadow[13];
+
+    int bet = 0;
+    int ballNum = 0;
+    int currentPage = 0;
+    int64_t lastJackpotTime = 0;
+    std::vector<fw::RefPtr<BingoBall>> calledBalls;
+    int chargeLevel = 0;
+    BingoBall* pendingStarBall = nullptr;  // weak: the cell is owned by checkerBalls
+    std::array<int, 11> propOffers{};      // index = power-up id - 2
+    std::vector<fw::RefPtr<ChapterData>> chapterList;
+    fw::RefPtr<BingoBall> currentBall;
+    std::array<fw::RefPtr<BingoBall>, kMaxCards * kCellsPerCard> checkerBalls;
+    fw::RefPtr<ChapterData> chapterData;
+    bool allCheckersDone = false;
+    int64_t gameEndTime = 0;
+    bool isPaused = false;
+    int serverTime = 0;
+    bool noBonusStar = false;
+    int currentProp = 0;
+    int winChips = 0;
+    int winCoins = 0;
+    int winXp = 0;
+    int winPuzzles = 0;
+    int payoutMultiple = 0;
+    int winBoxes = 0;
+    int bingoCount = 0;
+    std::array<int, kMaxCards> checkerBingos{};
+
+private:
+    GameDataManager() = default;
+    ~GameDataManager() override;
+
+    void loadChapters();
+    // The chapter's collected bonus stars, 0..5 (0 without a chapter).
+    int chapterStars() const;
+
+    // Dealing.
+    void dealNumbers();
+    int drawColumnNumber(int cellIndex) const;
+    void placeCardBonuses(int card);
+    void placeBonus(int card, int kind, int count);
+    void placeBonusStar();
+    int puzzleCellsPerCard() const;
+
+    // Drawing a ball.
+    bool drawPendingStar(BingoBall* ball);
+    bool drawHelpingBall(BingoBall* ball);
+    void drawFreeBall(BingoBall* ball) const;
+    bool isInHistory(const BingoBall& ball) const;
+    void appendToHistory(BingoBall* ball);
+
+    // Daubing.
+    void advanceCharge();
+    void applyCellKind(const BingoBall& cell);
+    void collectBonusStar();
+    bool allCardsComplete() const;
+    bool isCellIndex(int cellIndex) const;
+    bool isCard(int card) const;
+
+    // Patterns.
+    bool checkPattern(int card, const std::array<int, 5>& positions);
+    bool isPatternComplete(int card, const std::array<int, 5>& positions) const;
+    int countDaubedBingoCells(int card) const;
+    void markDaubedBingoCells(int card);
+
+    // Power-ups.
+    bool hasAnyOtherPropInStock(int exceptId) const;
+    bool hasLessOfferedPropInStock(int offers) const;
+    int drawOfferCandidate();
+    bool canUsePropOn(int cellIndex) const;
+    int countPropTargets(int start, int size) const;
+    int drawPropTarget(int start, int size);
+    void placePropBonus(int cellIndex);
+    void daubWithBallProp(int cellIndex);
+    void finishPropUse();
+
+    void failServerTime(const std::string& why);
+};

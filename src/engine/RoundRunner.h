@@ -1,0 +1,60 @@
+// A player made of code, for tests and benchmarks: it plays whole rounds against the engine
+// through its public operations, on the virtual clock, the way a quick and careful player would.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/BingoBall.h"
+#include "framework/base/RefPtr.h"
+
+class ChapterData;
+class GameDataManager;
+
+struct RoundRunnerSettings {
+    // Time between two balls: about the ball animation plus the player's reaction.
+    double secondsPerBall = 1.5;
+    // A reaction varies: each ball's time is spread evenly by up to this much either way, which
+    // also spreads the microseconds the engine reseeds its draws from.
+    double reactionSpreadSeconds = 0.25;
+    // The celebration of a bingo; the engine is paused meanwhile, so it costs no round time.
+    double secondsPerClaim = 2.0;
+    unsigned reactionSeed = 1;
+};
+
+struct RoundReport {
+    int cards = 0;
+    int ballsCalled = 0;
+    // Balls called up to the first bingo (a claim or a bingo cell), -1 when the round had none.
+    int ballsToFirstBingo = -1;
+    int bingos = 0;
+    int claims = 0;
+    // Daubed bingo cells of the power-up, each credited as one bingo without a claim.
+    int bingoCells = 0;
+    int powerUpsUsed = 0;
+    bool allCardsComplete = false;
+};
+
+class RoundRunner {
+public:
+    explicit RoundRunner(RoundRunnerSettings settings = {});
+
+    // Configures a round (chapter, bet level, cards), plays it until its time runs out or every
+    // card is complete, then clears the round. The virtual clock must be in use.
+    RoundReport playRound(ChapterData* chapter, int bet, int cards);
+
+private:
+    void playBall(GameDataManager& engine, RoundReport& report);
+    void daubCurrentBall(GameDataManager& engine);
+    void creditBingoCells(GameDataManager& engine, RoundReport& report);
+    void celebrate(GameDataManager& engine, RoundReport& report);
+    void claimCards(GameDataManager& engine, RoundReport& report);
+    void usePowerUpWhenFull(GameDataManager& engine, RoundReport& report);
+    void countNewBall(GameDataManager& engine, RoundReport& report);
+    void advanceSeconds(double seconds);
+
+    RoundRunnerSettings _settings;
+    std::minstd_rand _reaction;
+    fw::RefPtr<BingoBall> _lastBall;
+    int _ballOfThisStep = 0;
+};

@@ -1,0 +1,106 @@
+// The player's profile: currencies, level and experience, power-up stock, chosen theme and head
+// icon, map position, sound switches and the bookkeeping of install offers and interstitials.
+// One instance for the whole run, loaded from the settings store on first use and written back
+// whenever a value changes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "framework/base/Ref.h"
+
+class User : public fw::Ref {
+public:
+    // Power-up stock by prop id.
+    using Props = std::map<int, int>;
+
+    static constexpr const char* kDefaultProps = "2:2,3:2,4:1,6:2,5:1,7:1,8:1,9:1,10:1,11:1,12:1";
+    static constexpr int kFirstPropId = 2;
+    static constexpr int kLastPropId = 12;
+    static constexpr int kPromotedApps = 3;
+    static constexpr int kInstallAwardCoins = 2000;
+    static constexpr int kInstallAwardSeconds = 259200;  // three days
+    static constexpr int kInstallPaid = -3;
+    static constexpr int kHighestFingerDot = 70;
+
+    // The profile, created and loaded on first use.
+    static User* Instance();
+    // Drops the profile so that the next Instance() loads it again (tests, restarts).
+    static void destroyInstance();
+
+    void initUserData();
+    void saveUserData();
+
+    void addChips(int n);
+    void addCoins(int n);
+    // For each prop id 2 to 12 the dictionary maps to a non-zero n: stock += n; then one save.
+    void addProps(const Props& amounts);
+    // Total stock of props 2 to 12.
+    int getProp() const;
+    int getProp(int id) const;
+    // Takes one of a prop in stock and saves; false (and nothing changed) when there is none.
+    bool useProp(int id);
+
+    void SetMapIndex(int index);
+    void SetFingerIndex(int index);
+    void SetInstallExpireTime(int app, const std::string& text);
+    std::string GetInstallExpireTime(int app) const;
+    void SetInstallWaitItem(int app, int value);
+    int GetInstallWaitItem(int app) const;
+    // Pays the install rewards that are due; true when one was paid.
+    bool CheckInstallAward();
+    // Asks the host for an interstitial on every second round at most, once per cached ad.
+    void TryShowAd(int place);
+    // Pays out what the host reports for an operation (reward video, purchase).
+    void fillData(int operation, int result, bool success);
+    // Counts a started round: 0 to 99, then back to 0.
+    void countRoundStarted();
+
+    // Levels and experience.
+    int getLevelUpInvale() const;
+    float getLevelPercent() const;
+    static int getLevelUpAward(int n);
+    void addlevelProcess(int experience);
+
+    // The "props" text: "id:count" items separated by ",".
+    static Props parseProps(const std::string& text);
+    static std::string formatProps(const Props& props);
+
+    // Persistent.
+    std::string style = "headIcon_1.png";
+    std::string name;
+    int level = 1;
+    int levelProcess = 0;
+    int chips = 100;
+    int coins = 10000;
+    int specialBonusTime = -1;
+    int theme = 0;
+    static bool g_music_on;
+    static bool g_effect_on;
+    // How many head icon pictures exist (the engine's headIconNum lives here, saved with the
+    // profile), and the guide's next step.
+    static int headIconNum;
+    static int guideIndex;
+    int mapIndex = 1;
+    int fingerIndex = 1;
+    bool firstRun = true;
+    std::string expireTime[kPromotedApps];
+    int waitInstall[kPromotedApps] = {0, 0, 0};
+    Props props;
+
+    // Transient.
+    int levelUpPending = 0;
+    int fingerTarget = 1;
+    bool fromLoading = false;
+    int roundsStarted = 0;
+    int8_t adPlace = 0;
+    bool adReady = false;
+    bool installCheckReady = false;
+    bool installChecking = false;
+    bool installAwardPending = false;
+
+private:
+    User() = default;
+    bool payInstallAward(int app);
+};
