@@ -12,6 +12,7 @@
 #include "popups/LevelUpPrompt.h"
 #include "popups/PromptTip.h"
 #include "profile/User.h"
+#include "support/TestChapters.h"
 
 namespace fwtest {
 namespace {
@@ -25,6 +26,7 @@ std::string messageOf(PromptTip* tip) {
 }
 
 TEST_F(PromptsTest, EachTypeShowsItsMessage) {
+    addTestChapters();
     auto* chapter = fw::create<ChapterData>();
     chapter->puzzleAward = 250;
     chapter->bonusPot = 1800;
@@ -49,6 +51,7 @@ TEST_F(PromptsTest, EachTypeShowsItsMessage) {
 }
 
 TEST_F(PromptsTest, ClosingDispatchesTheNoticeEventOnceAfterTheShrink) {
+    addTestChapters();
     int* notices = countEvents("updateChips");
     PromptTip* tip = PromptTip::create(0, "updateChips", "");
     scene()->addChild(tip);
