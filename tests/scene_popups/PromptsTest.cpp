@@ -136,6 +136,7 @@ TEST_F(PromptsTest, TouchAfterThePaymentClosesEarly) {
 }
 
 TEST_F(PromptsTest, ScreensOverAPlainScene) {
+    paintSeaside();
     PromptTip* tip = PromptTip::create(2, "updateChips", "");
     scene()->addChild(tip);
     stepSeconds(0.6);
