@@ -2,6 +2,7 @@
 #include "framework/scene/Sprite.h"
 
 #include "framework/base/Log.h"
+#include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 
@@ -127,6 +128,18 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+}
+
+void Sprite::setDisplayFrameName(const std::string& frameName) {
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(frameName)) {
+        setSpriteFrame(frame);
+    } else if (!FileUtils::getInstance()->fullPathForFilename(frameName).empty()) {
+        setTexture(frameName);
+    } else {
+        const Size size = getContentSize();
+        clearPicture();
+        setContentSize(size);
+    }
 }
 
 void Sprite::updateUv() {

@@ -46,6 +46,9 @@ public:
     // The frame shown (nullptr when the sprite shows a texture rather than a frame).
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }
     bool isFrameDisplayed(SpriteFrame* frame) const { return _frame.get() == frame; }
+    // A frame animation's step: the sprite frame of that name, else the picture file of that
+    // name, else nothing (a gap in the sequence; the content size stays).
+    void setDisplayFrameName(const std::string& frameName) override;
 
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
