@@ -145,8 +145,8 @@ std::string Sprite::describePicture() const {
 }
 
 void Sprite::setDisplayFrameName(const std::string& frameName) {
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(frameName)) {
-        setSpriteFrame(frame);
+    if (SpriteFrameCache::getInstance()->findSpriteFrame(frameName)) {
+        setSpriteFrame(frameName);
     } else if (!FileUtils::getInstance()->fullPathForFilename(frameName).empty()) {
         setTexture(frameName);
     } else {
