@@ -75,7 +75,9 @@ fw::Node* HeadIconScene::createCell(int index) {
 }
 
 fw::Node* HeadIconScene::createIcon(const std::string& name) {
-    if (fw::FileUtils::getInstance()->isFileExist(name)) return fw::Sprite::create(name);
+    if (fw::FileUtils::getInstance()->isFileExist(name)) {
+        if (fw::Sprite* icon = fw::Sprite::create(name)) return icon;
+    }
     const std::string photo = CFunctionalManager::getInstance()->getUploadPicturePath(name);
     if (photo.empty() || !fw::FileUtils::getInstance()->isFileExist(photo)) return nullptr;
     return fw::Sprite::create(photo);
