@@ -55,6 +55,7 @@ bool Sprite::init() {
 void Sprite::clearPicture() {
     _texture = nullptr;
     _frame = nullptr;
+    _frameName.clear();
     _rect = Rect();
     _drawnRect = Rect();
     _rotated = false;
@@ -93,7 +94,11 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
-    return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+    if (!initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))) {
+        return false;
+    }
+    _frameName = frameName;
+    return true;
 }
 
 void Sprite::setTexture(const std::string& filename) {
@@ -118,6 +123,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     RefPtr<SpriteFrame> keep = frame;
     _texture = frame->getTexture();
     _frame = frame;
+    _frameName.clear();
     _rect = frame->getRect();
     _rotated = frame->isRotated();
     _drawnRect = frame->getTrimmedPlacement();
@@ -126,7 +132,15 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (frame == nullptr) return;
+    setSpriteFrame(frame);
+    _frameName = frameName;
+}
+
+std::string Sprite::describePicture() const {
+    if (_frame) return _frameName;
+    return _texture ? _texture->getPath() : std::string();
 }
 
 void Sprite::updateUv() {

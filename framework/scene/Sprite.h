@@ -43,6 +43,10 @@ public:
 
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& frameName);
+    // What frame animations call: shows the frame of that name from the sprite-frame cache.
+    void setDisplayFrameName(const std::string& frameName) override { setSpriteFrame(frameName); }
+    // The frame's name when it came from the cache by name, else the picture's file.
+    std::string describePicture() const override;
     // The frame shown (nullptr when the sprite shows a texture rather than a frame).
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }
     bool isFrameDisplayed(SpriteFrame* frame) const { return _frame.get() == frame; }
@@ -63,6 +67,7 @@ private:
 
     RefPtr<Texture2D> _texture;
     RefPtr<SpriteFrame> _frame;
+    std::string _frameName;
     Rect _rect;
     bool _rotated = false;
     Rect _drawnRect;
