@@ -1,6 +1,7 @@
 // The effect list and the detached preloading workers with their shutdown gate.
 #include "shell/SoundPreloader.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -34,12 +35,14 @@ std::vector<std::string> expandEffectRuns() {
     return names;
 }
 
-// Shared by the workers and shutdown. A worker holds the lock while it preloads and checks the
-// generation it was started in before each name; shutdown moves the generation on under the
-// lock. Never freed, so a worker still ending while the process exits finds it intact.
+// Shared by the workers and shutdown. A worker holds the lock while it preloads and, holding
+// it, checks the generation it was started in before each name; shutdown first moves the
+// generation on, then takes the lock once, which waits for a preload in progress. So no
+// preload starts after shutdown has returned. Never freed, so a worker still ending while the
+// process exits finds it intact.
 struct Gate {
     std::mutex mutex;
-    unsigned generation = 0;
+    std::atomic<unsigned> generation = 0;
     int running = 0;
 };
 
@@ -80,8 +83,8 @@ void SoundPreloader::start(std::vector<std::string> names, Preload preload) {
 
 void SoundPreloader::shutDown() {
     Gate& shared = gate();
-    std::lock_guard lock(shared.mutex);
     ++shared.generation;
+    std::lock_guard waitForPreloadInProgress(shared.mutex);
 }
 
 bool SoundPreloader::isRunning() {
