@@ -31,6 +31,10 @@ constexpr int kPlainLayout = 55;
 constexpr int kBetUp = 68, kCardsUp = 69, kBetDown = 70, kCardsDown = 71, kPlay = 85;
 constexpr int kPerCard = 86, kCards = 87, kCost = 90;
 
+std::string amount(int chips) {
+    return StringKit::getNumString(chips);
+}
+
 class ChapterBetSceneTest : public MapAreaTest {
 protected:
     // Opens the bet scene of chapter `sid` and lets its entering transition end.
@@ -58,12 +62,13 @@ protected:
 };
 
 TEST_F(ChapterBetSceneTest, OpensOnTheDefaultBetWithTwoCardsOfAPlainChapter) {
-    ASSERT_NE(open(1), nullptr);  // bets 13, 25, 40, 60; no jackpot
+    ASSERT_NE(open(1), nullptr);  // four bets, no jackpot
+    const int first = chapter(1)->bets[0];
     EXPECT_EQ(bet->getBetIndex(), 1);
     EXPECT_EQ(bet->getCardCount(), 2);
-    EXPECT_EQ(panelText(kPerCard), "13");
+    EXPECT_EQ(panelText(kPerCard), amount(first));
     EXPECT_EQ(panelText(kCards), "2");
-    EXPECT_EQ(panelText(kCost), "26");
+    EXPECT_EQ(panelText(kCost), amount(2 * first));
     EXPECT_FALSE(panel(kJackpotLayout)->isVisible());
     EXPECT_TRUE(panel(kPlainLayout)->isVisible());
     EXPECT_TRUE(inLayout(kPlainLayout, 106)->isVisible());
@@ -73,26 +78,22 @@ TEST_F(ChapterBetSceneTest, OpensOnTheDefaultBetWithTwoCardsOfAPlainChapter) {
     EXPECT_TRUE(button(kBetUp)->isEnabled());
     // Tier i pays the bet times the i-th coin and chip awards.
     const ChapterData* record = chapter(1);
-    EXPECT_EQ(textOf(inLayout(kPlainLayout, 62)),
-              StringKit::getNumString(13 * record->coinAward[0]));
-    EXPECT_EQ(textOf(inLayout(kPlainLayout, 61)),
-              StringKit::getNumString(13 * record->gemAward[3]));
+    EXPECT_EQ(textOf(inLayout(kPlainLayout, 62)), amount(first * record->coinAward[0]));
+    EXPECT_EQ(textOf(inLayout(kPlainLayout, 61)), amount(first * record->gemAward[3]));
 }
 
 TEST_F(ChapterBetSceneTest, TheBetStepperWalksTheBetListAndThePuzzleCellsFollow) {
     open(1);
     struct Step {
         int betIndex;
-        const char* perCard;
         const char* cells;
         bool fourthLocked;
     };
-    const Step steps[] = {
-        {1, "13", "0", true}, {2, "25", "1", true}, {3, "40", "2", true}, {4, "60", "2", false}};
+    const Step steps[] = {{1, "0", true}, {2, "1", true}, {3, "2", true}, {4, "2", false}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.betIndex);
         EXPECT_EQ(bet->getBetIndex(), step.betIndex);
-        EXPECT_EQ(panelText(kPerCard), step.perCard);
+        EXPECT_EQ(panelText(kPerCard), amount(chapter(1)->bets[step.betIndex - 1]));
         EXPECT_EQ(textOf(inLayout(kPlainLayout, 64)), step.cells);
         EXPECT_EQ(inLayout(kPlainLayout, 106)->isVisible(), step.fourthLocked);
         press(panel(kBetUp));
@@ -111,14 +112,14 @@ TEST_F(ChapterBetSceneTest, CardsRunFromOneToSix) {
     EXPECT_EQ(bet->getCardCount(), 1);
     EXPECT_FALSE(button(kCardsDown)->isEnabled());
     EXPECT_TRUE(showsFrame(84, "group_1.png"));
-    EXPECT_EQ(panelText(kCost), "13");
+    EXPECT_EQ(panelText(kCost), amount(chapter(1)->bets[0]));
     pressTimes(kCardsUp, 7);
     EXPECT_EQ(bet->getCardCount(), 6);
     EXPECT_FALSE(button(kCardsUp)->isEnabled());
     EXPECT_TRUE(button(kCardsDown)->isEnabled());
     EXPECT_TRUE(showsFrame(84, "group_6.png"));
     EXPECT_EQ(panelText(kCards), "6");
-    EXPECT_EQ(panelText(kCost), "78");
+    EXPECT_EQ(panelText(kCost), amount(6 * chapter(1)->bets[0]));
 }
 
 TEST_F(ChapterBetSceneTest, AJackpotChapterShowsItsJackpotAndLocksByBet) {
@@ -126,8 +127,7 @@ TEST_F(ChapterBetSceneTest, AJackpotChapterShowsItsJackpotAndLocksByBet) {
     EXPECT_TRUE(panel(kJackpotLayout)->isVisible());
     EXPECT_FALSE(panel(kPlainLayout)->isVisible());
     EXPECT_TRUE(showsFrame(64, "bet_jackpot.png"));
-    EXPECT_EQ(textOf(inLayout(kJackpotLayout, 54)),
-              StringKit::getNumString(chapter(3)->currentJackpot));
+    EXPECT_EQ(textOf(inLayout(kJackpotLayout, 54)), amount(chapter(3)->currentJackpot));
     const struct {
         int betIndex;
         bool jackpotLocked, blackoutLocked;
@@ -141,7 +141,7 @@ TEST_F(ChapterBetSceneTest, AJackpotChapterShowsItsJackpotAndLocksByBet) {
 }
 
 TEST_F(ChapterBetSceneTest, ChipsExactlyEqualToTheCostStartTheRoundAndLeaveNothing) {
-    User::Instance()->chips = 26;
+    User::Instance()->chips = 2 * chapter(1)->bets[0];
     open(1);
     press(panel(kPlay));
     EXPECT_EQ(User::Instance()->chips, 0);
@@ -152,10 +152,11 @@ TEST_F(ChapterBetSceneTest, ChipsExactlyEqualToTheCostStartTheRoundAndLeaveNothi
 }
 
 TEST_F(ChapterBetSceneTest, TooFewChipsChargeNothingAndDealNothing) {
-    User::Instance()->chips = 25;
+    const int fewer = 2 * chapter(1)->bets[0] - 1;
+    User::Instance()->chips = fewer;
     open(1);
     press(panel(kPlay));
-    EXPECT_EQ(User::Instance()->chips, 25);
+    EXPECT_EQ(User::Instance()->chips, fewer);
     EXPECT_EQ(GameDataManager::getInstance()->ballNum, 0);
     EXPECT_EQ(fw::Director::getInstance()->getRunningScene()->getChildrenCount(), 1u);
 }
@@ -175,7 +176,7 @@ TEST_F(ChapterBetSceneTest, ReopeningKeepsTheLastRoundsBetAndCards) {
     open(4);  // default bet 2
     EXPECT_EQ(bet->getBetIndex(), 3);
     EXPECT_EQ(bet->getCardCount(), 4);
-    EXPECT_EQ(panelText(kPerCard), "75");
+    EXPECT_EQ(panelText(kPerCard), amount(chapter(4)->bets[2]));
 }
 
 // A bet remembered from a chapter with a longer list is brought into this chapter's list.
@@ -183,7 +184,7 @@ TEST_F(ChapterBetSceneTest, ARememberedBetBeyondTheListIsClampedToItsLastEntry) 
     GameDataManager::getInstance()->bet = 9;
     open(1);
     EXPECT_EQ(bet->getBetIndex(), 4);
-    EXPECT_EQ(panelText(kPerCard), "60");
+    EXPECT_EQ(panelText(kPerCard), amount(chapter(1)->bets.back()));
     EXPECT_FALSE(button(kBetUp)->isEnabled());
 }
 
@@ -236,7 +237,7 @@ TEST_F(ChapterBetSceneTest, TheRefreshShowsTheJackpotGrowingEverySecond) {
     const int grown = chapter(3)->currentJackpot;
     EXPECT_GE(grown - start, 2 * 2);
     EXPECT_LE(grown - start, 3 * 4);
-    EXPECT_EQ(textOf(inLayout(kJackpotLayout, 54)), StringKit::getNumString(grown));
+    EXPECT_EQ(textOf(inLayout(kJackpotLayout, 54)), amount(grown));
 }
 
 TEST_F(ChapterBetSceneTest, ThePurchaseResultRefreshesTheTopBarCounters) {
