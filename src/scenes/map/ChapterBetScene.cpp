@@ -127,7 +127,7 @@ ChapterBetScene::ChapterBetScene() {
 
 ChapterBetScene::~ChapterBetScene() {
     auto* textures = fw::TextureCache::getInstance();
-    if (chapter) textures->removeTextureForKey(chapter->puzzleName);
+    if (!puzzlePicture.empty()) textures->removeTextureForKey(puzzlePicture);
     fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     textures->removeTextureForKey(kSheetTexture);
 }
@@ -214,6 +214,7 @@ void ChapterBetScene::onEnterTransitionDidFinish() {
 void ChapterBetScene::setChapter(ChapterData* record) {
     chapter = record;
     if (chapter == nullptr) return;
+    puzzlePicture = chapter->puzzleName;
     betIndex = chapter->defaultbet;
     if (topBar) loadPicture(topBar->getChildByTag(TopBarView::kBackground), chapter->bgName);
     GameDataManager* round = GameDataManager::getInstance();

@@ -83,6 +83,8 @@ private:
     fw::Node* betPanel = nullptr;
     fw::Node* puzzleOverlay = nullptr;
     ChapterData* chapter = nullptr;
+    // Kept by name: the destructor frees its texture without reaching for the chapter record.
+    std::string puzzlePicture;
     int betIndex = 1;
     int cardCount = 2;
     bool betChanged = false;
