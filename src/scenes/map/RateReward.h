@@ -1,0 +1,13 @@
+// The reward for a submitted rating: 1000 coins, paid once, on the first return to the game
+// after the rating (the map checks when the game comes back to the foreground).
+#pragma once
+
+class RateReward {
+public:
+    static constexpr int kCoins = 1000;
+
+    RateReward() = delete;
+
+    // Pays the reward if a rating was submitted and its reward is still unpaid; true when paid.
+    static bool payIfDue();
+};
