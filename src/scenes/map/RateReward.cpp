@@ -1,6 +1,9 @@
 // Paying the rate reward once.
 #include "scenes/map/RateReward.h"
 
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerCustom.h"
 #include "framework/platform/SettingsStore.h"
 #include "profile/User.h"
 #include "scenes/map/RatePopup.h"
@@ -12,4 +15,11 @@ bool RateReward::payIfDue() {
     store->setBoolForKey(RatePopup::kGetRateAwardKey, false);
     User::Instance()->addCoins(kCoins);
     return true;
+}
+
+void RateReward::listenOnForeground(fw::Node* map) {
+    auto* listener = fw::EventListenerCustom::create("applicationWillEnterForeground",
+                                                     [](fw::EventCustom*) { payIfDue(); });
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, map);
 }

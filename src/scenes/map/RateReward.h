@@ -2,6 +2,10 @@
 // after the rating (the map checks when the game comes back to the foreground).
 #pragma once
 
+namespace fw {
+class Node;
+}
+
 class RateReward {
 public:
     static constexpr int kCoins = 1000;
@@ -10,4 +14,7 @@ public:
 
     // Pays the reward if a rating was submitted and its reward is still unpaid; true when paid.
     static bool payIfDue();
+    // Has `map` pay the reward whenever the game comes back to the foreground, for as long as
+    // the map is on stage.
+    static void listenOnForeground(fw::Node* map);
 };
