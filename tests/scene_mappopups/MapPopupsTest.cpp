@@ -16,6 +16,8 @@
 #include "scenes/map/CampaignCycle.h"
 #include "shell/CFunctionalManager.h"
 #include "support/RecordedAudio.h"
+#include "support/TestChapters.h"
+#include "support/TestChapters.h"
 
 namespace fwtest {
 
@@ -34,6 +36,8 @@ void MapPopupsTest::SetUp() {
     files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
     for (const char* path : kSearchPaths)
         files->addSearchPath(path, true);
+    // The engine, which a return to the foreground reaches, wants its chapters on first use.
+    addTestChapters();
     host = std::make_unique<RecordingHost>();
     CFunctionalManager::getInstance()->connectToHost();
     fw::UrlOpener::install([this](const std::string& url) {
@@ -52,7 +56,8 @@ void MapPopupsTest::SetUp() {
 }
 
 void MapPopupsTest::TearDown() {
-    for (const LogLine& line : _log->warnings()) ADD_FAILURE() << line.tag << ": " << line.message;
+    for (const LogLine& line : _log->warnings())
+        ADD_FAILURE() << line.tag << ": " << line.message;
     _log.reset();
     fw::UrlOpener::install(nullptr);
     host.reset();
