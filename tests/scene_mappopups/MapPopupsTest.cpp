@@ -17,7 +17,6 @@
 #include "shell/CFunctionalManager.h"
 #include "support/RecordedAudio.h"
 #include "support/TestChapters.h"
-#include "support/TestChapters.h"
 
 namespace fwtest {
 
