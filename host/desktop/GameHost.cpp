@@ -15,6 +15,7 @@
 #include "desktop/GalleryScene.h"
 #include "desktop/HeadlessRun.h"
 #include "desktop/PlaceholderOverlay.h"
+#include "desktop/PlayScriptCommands.h"
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
 #include "desktop/ScriptRunner.h"
@@ -179,6 +180,7 @@ int GameHost::runScript() {
     };
     hooks.settings = [] { return SettingsDump::describeAll(); };
     ScriptRunner runner(hooks, _options.outputDirectory);
+    PlayScriptCommands::registerWith(runner);
     runner.stepper().stepFrames(1);
     const int code = runner.run(script);
     if (code != ScriptRunner::kPassed)
