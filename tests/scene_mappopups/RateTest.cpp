@@ -7,6 +7,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
+#include "popups/PromptTip.h"
 #include "profile/User.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateReward.h"
@@ -115,8 +116,13 @@ TEST_F(RateTest, ModestRatingsAreThankedGoodOnesGoToTheStoreAndBothArePaidOnce) 
         app.applicationWillEnterForeground();
         EXPECT_EQ(User::Instance()->coins, coins + 1000);
         EXPECT_FALSE(flag("getRateAward"));
+        PromptTip* tip = popupOnScene<PromptTip>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getNoticeEvent(), "updateUserData");
+        tip->removeFromParent();
         app.applicationWillEnterForeground();
         EXPECT_EQ(User::Instance()->coins, coins + 1000) << "paid once";
+        EXPECT_EQ(popupOnScene<PromptTip>(), nullptr);
         // The cleared flag and the coins were saved together.
         fw::SettingsStore::destroyInstance();
         EXPECT_EQ(fw::SettingsStore::getInstance()->getIntegerForKey("coins"), coins + 1000);

@@ -5,8 +5,10 @@
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
 #include "framework/platform/SettingsStore.h"
+#include "popups/PromptTip.h"
 #include "profile/User.h"
 #include "scenes/map/RatePopup.h"
+#include "shell/GameConstants.h"
 
 bool RateReward::payIfDue() {
     auto* store = fw::SettingsStore::getInstance();
@@ -18,8 +20,12 @@ bool RateReward::payIfDue() {
 }
 
 void RateReward::listenOnForeground(fw::Node* map) {
-    auto* listener = fw::EventListenerCustom::create("applicationWillEnterForeground",
-                                                     [](fw::EventCustom*) { payIfDue(); });
+    auto* listener =
+        fw::EventListenerCustom::create("applicationWillEnterForeground", [map](fw::EventCustom*) {
+            if (payIfDue())
+                map->addChild(
+                    PromptTip::create(kRatePromptType, tidewick::kEventUpdateUserData, ""));
+        });
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, map);
 }
