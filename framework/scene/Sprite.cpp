@@ -2,6 +2,7 @@
 #include "framework/scene/Sprite.h"
 
 #include "framework/base/Log.h"
+#include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 
@@ -141,6 +142,18 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 std::string Sprite::describePicture() const {
     if (_frame) return _frameName;
     return _texture ? _texture->getPath() : std::string();
+}
+
+void Sprite::setDisplayFrameName(const std::string& frameName) {
+    if (SpriteFrameCache::getInstance()->findSpriteFrame(frameName)) {
+        setSpriteFrame(frameName);
+    } else if (!FileUtils::getInstance()->fullPathForFilename(frameName).empty()) {
+        setTexture(frameName);
+    } else {
+        const Size size = getContentSize();
+        clearPicture();
+        setContentSize(size);
+    }
 }
 
 void Sprite::updateUv() {

@@ -15,6 +15,7 @@
 #include "desktop/GalleryScene.h"
 #include "desktop/HeadlessRun.h"
 #include "desktop/PlaceholderOverlay.h"
+#include "desktop/PlayScriptCommands.h"
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
 #include "desktop/ScriptRunner.h"
@@ -33,6 +34,7 @@
 #include "host/bridge/native/NativeHostBackend.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSettings.h"
+#include "shell/SoundPreloader.h"
 
 namespace tidewick::host {
 namespace {
@@ -179,6 +181,7 @@ int GameHost::runScript() {
     };
     hooks.settings = [] { return SettingsDump::describeAll(); };
     ScriptRunner runner(hooks, _options.outputDirectory);
+    PlayScriptCommands::registerWith(runner);
     runner.stepper().stepFrames(1);
     const int code = runner.run(script);
     if (code != ScriptRunner::kPassed)
@@ -187,6 +190,8 @@ int GameHost::runScript() {
 }
 
 void GameHost::shutDown() {
+    // Before the sound player and the file lookups it uses go away.
+    SoundPreloader::shutDown();
     fw::HttpClient::destroyInstance();
     fw::Director::destroyInstance();
     fw::ResourceCaches::destroyAll();

@@ -17,6 +17,8 @@
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
+#include "shell/SoundPreloader.h"
 
 namespace fwtest {
 
@@ -33,11 +35,14 @@ void FrameworkTest::SetUp() {
 
 void FrameworkTest::TearDown() {
     // The game's singletons first: they hold records and write to the settings store.
+    GuideManager::destroyInstance();
     GameDataManager::destroyInstance();
     User::destroyInstance();
     // Before the director: the client posts its replies to the director's scheduler.
     fw::HttpClient::destroyInstance();
     fw::SettingsStore::destroyInstance();
+    // The loading scene's sound workers stop before the sound player they call goes away.
+    SoundPreloader::shutDown();
     fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
     fw::HostMethods::setBackend(nullptr);
