@@ -13,6 +13,7 @@
 #include "popups/PromptTip.h"
 #include "profile/User.h"
 #include "support/TestChapters.h"
+#include "widgets/BaseSprite.h"
 
 namespace fwtest {
 namespace {
