@@ -148,6 +148,8 @@ TEST_F(PromptsTest, ScreensOverAPlainScene) {
     LevelUpPrompt::showLevelUpAni();
     stepSeconds(0.8);
     saveScreen("level_up");
+    stepSeconds(2.0);  // paid: the award counts down and the chips fly to the counter
+    saveScreen("level_up_paid");
 }
 
 }  // namespace
