@@ -1,4 +1,5 @@
-// The congratulation prompt and the chain of level-up prompts over a running scene.
+// The congratulation prompt and the chain of level-up prompts over a running scene: messages,
+// the notice event after the close, payments one level at a time, touches before and after.
 #include <gtest/gtest.h>
 
 #include "PopupTest.h"
