@@ -30,3 +30,12 @@ endif()
 if(TARGET test_assets)
   target_link_libraries(test_assets PRIVATE PkgConfig::SDL2_MIXER PkgConfig::SDL2)
 endif()
+
+# The scene tests draw the screens with the built assets.
+if(TIDEWICK_TESTS)
+  get_property(tidewick_test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
+  list(FILTER tidewick_test_targets INCLUDE REGEX "^test_scene")
+  foreach(target ${tidewick_test_targets})
+    add_dependencies(${target} tidewick_assets)
+  endforeach()
+endif()
