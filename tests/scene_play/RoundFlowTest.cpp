@@ -4,8 +4,10 @@
 
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
+#include "framework/base/Director.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayGameScene.h"
@@ -148,6 +150,10 @@ TEST_F(RoundFlowTest, TimeOfferWithTooFewCoinsKeepsThemAndTheOffer) {
     pressOffer(TimeOfferPopup::kTenSeconds);
     EXPECT_EQ(User::Instance()->coins, 999);
     EXPECT_NE(timeOffer(), nullptr);
+    bool shopOpen = false;
+    for (fw::Node* child : fw::Director::getInstance()->getRunningScene()->getChildren())
+        shopOpen = shopOpen || dynamic_cast<Shopping*>(child) != nullptr;
+    EXPECT_TRUE(shopOpen);
     EXPECT_TRUE(engine->isPaused);
 }
 

@@ -8,15 +8,16 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayGameScene.h"
-#include "scenes/play/PlaySeams.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
@@ -87,7 +88,10 @@ void BonusOverPopup::letTimerEnd() {
 void BonusOverPopup::extendTimer() {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     if (User::Instance()->chips < _price) {
-        PlaySeams::openShop(PlaySeams::ShopTab::kChips);
+        if (Shopping* shop = Shopping::create()) {
+            shop->choiceChips(nullptr);
+            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
+        }
         return;
     }
     _scene->chapterData->SetBonusTime(kExtensionSeconds, false);

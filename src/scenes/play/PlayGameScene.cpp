@@ -35,6 +35,7 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/BingoCelebration.h"
@@ -65,6 +66,8 @@ constexpr const char* kBallPictures[] = {"ball_b.png", "ball_i.png", "ball_n.png
                                          "ball_o.png"};
 constexpr const char* kBallLetters[] = {"b", "i", "n", "g", "o"};
 constexpr int kPopupZOrder = 200;
+// Prompts made elsewhere lie over the whole running scene.
+constexpr int kPromptZOrder = 1000;
 
 // The warnings played as the clock crosses 15, 10 and 5 seconds downwards.
 struct Warning {
@@ -535,7 +538,8 @@ void PlayGameScene::flushBonus(float) {
         play("bonus_get.mp3");
         engine().pauseGame();
         starPrizePending = false;
-        PlaySeams::showPromptTip(1, kEventRestartBonus, "");
+        if (PromptTip* prize = PromptTip::create(1, kEventRestartBonus, ""))
+            fw::Director::getInstance()->getRunningScene()->addChild(prize, kPromptZOrder);
         return;
     }
     if (engine().noBonusStar && chapterData->bonusStars == 1) showFirstStarTip();
