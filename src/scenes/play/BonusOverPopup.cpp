@@ -21,8 +21,6 @@
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
-using tidewick::kEventAddGameTime;
-using tidewick::kEventRestartBonus;
 using tidewick::kEventUpdateUserData;
 
 namespace {

@@ -52,7 +52,6 @@
 
 using tidewick::kEventAddGameTime;
 using tidewick::kEventRestartBonus;
-using tidewick::kEventUpdateUserData;
 #include "widgets/BaseSprite.h"
 
 namespace {

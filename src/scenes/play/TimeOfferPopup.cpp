@@ -19,8 +19,6 @@
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
-using tidewick::kEventAddGameTime;
-using tidewick::kEventRestartBonus;
 using tidewick::kEventUpdateUserData;
 
 bool TimeOfferPopup::init(PlayGameScene* scene) {
