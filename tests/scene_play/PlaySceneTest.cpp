@@ -10,6 +10,7 @@
 #include "framework/scene/Scene.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
 #include "support/RecordedAudio.h"
@@ -30,6 +31,7 @@ void PlaySceneTest::SetUp() {
     XmlParser::createWithFile("chapter.xml");
     engine = GameDataManager::getInstance();
     chapter = engine->chapterList[0];
+    User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide
 }
 
 void PlaySceneTest::openRound(int cards) {

@@ -5,11 +5,13 @@
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
 #include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/PlayGameScene.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "support/RecordedAudio.h"
@@ -195,6 +197,30 @@ TEST_F(RoundFlowTest, PagesTurnWithMoreThanTwoCards) {
     EXPECT_FALSE(play->cardPlace(1)->isVisible());
     tapNode(play->child(PlayGameScene::kPageButton));
     EXPECT_EQ(play->page, 1);
+}
+
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+class GuidedRoundTest : public PlaySceneTest {};
+
+TEST_F(GuidedRoundTest, TheGuideHoldsTheStartUntilItIsOver) {
+    User::Instance()->guideIndex = 4;  // the guided first round
+    openRound(1);
+    stepSeconds(9.0);
+    EXPECT_FALSE(play->roundStarted);
+    EXPECT_TRUE(play->marksHidden);
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        GuideManager::kEventGuideOver);
+    stepSeconds(kUntilRoundStarts);
+    EXPECT_TRUE(play->roundStarted);
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        GuideManager::kEventGuideOver);  // heard once only
+    stepSeconds(1.0);
+    EXPECT_EQ(timesPlayed("321go.mp3"), 1);
 }
 
 }  // namespace

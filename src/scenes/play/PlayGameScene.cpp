@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "config/ChapterData.h"
 #include "config/GameTheme.h"
@@ -38,6 +39,7 @@
 #include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/BingoCelebration.h"
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/BonusStarTip.h"
@@ -212,7 +214,26 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
     flushBonus(0);
     flushBonusStar();
     schedule([this](float dt) { flushBonus(dt); }, 1.0f, "flushBonus");
+    if (GuideManager::getInstance()->checkGuide(kGuideStep, this)) {
+        waitForGuide();
+        return;
+    }
     startPlayGame();
+}
+
+// The guide holds the start of the player's first round until its panel is done.
+void PlayGameScene::waitForGuide() {
+    auto self = std::make_shared<fw::EventListenerCustom*>(nullptr);
+    *self = fw::EventListenerCustom::create(
+        GuideManager::kEventGuideOver, [this, self](fw::EventCustom*) {
+            // Copied out first: removing the listener may free this very callback.
+            PlayGameScene* scene = this;
+            fw::EventListenerCustom* listener = *self;
+            fw::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+            scene->startPlayGame();
+        });
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(*self,
+                                                                                              this);
 }
 
 // ---- deal-in and count-down ---------------------------------------------------------------
