@@ -1,4 +1,5 @@
-// The on-screen autoplayer of scripted runs.
+// The on-screen autoplayer of scripted runs: it reads the round from the engine and the screen
+// and answers with taps at the places a finger would touch.
 #include "desktop/RoundAutoplayer.h"
 
 #include <cmath>

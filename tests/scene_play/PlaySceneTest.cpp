@@ -1,4 +1,5 @@
-// The play screen's test fixture.
+// The play screen's test fixture: the built assets and chapters, a dealt round on screen and
+// the helpers that tap it.
 #include "PlaySceneTest.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// The bonus-over popup.
+// The bonus-over popup: the timer of the chapter's bonus stars ran out during the round; the
+// player lets it end or buys one more hour with chips.
 #include "scenes/play/BonusOverPopup.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// The time offer at the end of the round.
+// The time offer at the end of the round: more seconds for coins, the shop when they are
+// short, or the results.
 #include "scenes/play/TimeOfferPopup.h"
 
 #include "engine/GameDataManager.h"
