@@ -17,7 +17,9 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
+#include "popups/HeadIconScene.h"
 #include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/ChapterBetScene.h"
@@ -168,6 +170,35 @@ TEST_F(ChapterBetSceneTest, TooFewChipsOpenTheShopOnItsChipsTabAndChargeNothing)
     EXPECT_TRUE(shop->getShopNode()->getChildByTag(Shopping::kChipsPanel)->isVisible());
     EXPECT_FALSE(shop->getShopNode()->getChildByTag(Shopping::kCoinsPanel)->isVisible());
 }
+
+struct TopBarButton {
+    int tag;
+    int shownPanel;  // the shop's panel on top, 0 for no shop
+    bool skinShop, headIcons;
+};
+
+class TopBarButtonTest : public ChapterBetSceneTest,
+                         public ::testing::WithParamInterface<TopBarButton> {};
+
+TEST_P(TopBarButtonTest, OpensItsScreenOverTheBetScene) {
+    const TopBarButton& b = GetParam();
+    open(1);
+    press(bet->getTopBar()->getChildByTag(b.tag));
+    Shopping* shop = findFirst<Shopping>(bet);
+    ASSERT_EQ(shop != nullptr, b.shownPanel != 0);
+    if (shop) {
+        EXPECT_TRUE(shop->getShopNode()->getChildByTag(b.shownPanel)->isVisible());
+    }
+    EXPECT_EQ(findFirst<SkinShopping>(bet) != nullptr, b.skinShop);
+    EXPECT_EQ(findFirst<HeadIconScene>(bet) != nullptr, b.headIcons);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopTabsSkinsAndHeadIcons, TopBarButtonTest,
+                         ::testing::Values(TopBarButton{23, Shopping::kChipsPanel, false, false},
+                                           TopBarButton{25, Shopping::kPropsPanel, false, false},
+                                           TopBarButton{26, Shopping::kCoinsPanel, false, false},
+                                           TopBarButton{19, 0, true, false},
+                                           TopBarButton{15, 0, false, true}));
 
 TEST_F(ChapterBetSceneTest, PayingReplacesTheSceneWithTheRound) {
     open(1);

@@ -1,8 +1,10 @@
 // The map area's ways out to screens built elsewhere.
 #include "scenes/map/SceneLinks.h"
 
+#include "popups/HeadIconScene.h"
 #include "popups/PromptTip.h"
 #include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
 #include "scenes/map/GuideManager.h"
 #include "scenes/play/PlayGameScene.h"
 
@@ -30,11 +32,13 @@ void SceneLinks::openShop(fw::Node* parent, ShopTab tab) {
     parent->addChild(shop);
 }
 
-// SEAM: becomes parent->addChild(SkinShopping::create()) when the skin shop lands.
-void SceneLinks::openSkinShop(fw::Node*) {}
+void SceneLinks::openSkinShop(fw::Node* parent) {
+    if (parent) parent->addChild(SkinShopping::create());
+}
 
-// SEAM: becomes parent->addChild(HeadIconScene::create()) when the head icons land.
-void SceneLinks::openHeadIcons(fw::Node*) {}
+void SceneLinks::openHeadIcons(fw::Node* parent) {
+    if (parent) parent->addChild(HeadIconScene::create());
+}
 
 void SceneLinks::showPromptTip(fw::Node* parent, int type, const char* noticeEvent) {
     if (parent) parent->addChild(PromptTip::create(type, noticeEvent, ""));

@@ -2,8 +2,8 @@
 // the skin shop, the head icons, the prompt tip and the guide. The bet and loading scenes reach
 // them only through here.
 //
-// SEAM: the map, the skin shop and the head icons have not landed on main yet; until they do,
-// their functions answer nullptr and do nothing. Each names the call it becomes.
+// SEAM: the map has not landed on main yet; until it does, mapScene answers nullptr (the home
+// button and the end of loading stay where they are).
 #pragma once
 
 class ChapterData;
@@ -24,9 +24,9 @@ public:
     static fw::Scene* playScene(ChapterData* chapter);
     // Adds a shop opened on `tab` over `parent`.
     static void openShop(fw::Node* parent, ShopTab tab);
-    // SEAM: adds the skin shop (SkinShopping::create) over `parent`.
+    // Adds the skin shop over `parent`.
     static void openSkinShop(fw::Node* parent);
-    // SEAM: adds the head icon chooser (HeadIconScene::create) over `parent`.
+    // Adds the head icon chooser over `parent`.
     static void openHeadIcons(fw::Node* parent);
     // Adds a prompt tip of `type` with no text that dispatches `noticeEvent` when it closes.
     static void showPromptTip(fw::Node* parent, int type, const char* noticeEvent);
