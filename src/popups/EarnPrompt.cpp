@@ -14,7 +14,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
+#include "popups/PopupKit.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
@@ -54,10 +54,6 @@ DateAndTime localNow() {
             local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec};
 }
 
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-}
-
 }  // namespace
 
 EarnPrompt* EarnPrompt::create() {
@@ -69,16 +65,16 @@ EarnPrompt* EarnPrompt::create() {
 }
 
 bool EarnPrompt::init() {
-    if (!ModalOverlay::init(true)) return false;
-    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    if (!PopupLayer::init()) return false;
+    PopupKit::loadSharedFrames();
     _panel = fw::Sprite::create(kPanelPicture);
-    _panel->setPosition(window.width / 2, window.height / 2);
+    _panel->setPosition(windowCentre());
     addChild(_panel);
     addVideoButton();
     addOffers();
     addEmptyText();
     addCloseButton();
-    PopAnimation::popIn(_panel, 0.0f);
+    growIn(_panel, 0.0f);
     INSTALL_FreshInfo();
     listenToHostResults();
     CFunctionalManager::getInstance()->CacheVideoAds();
@@ -89,7 +85,9 @@ void EarnPrompt::addVideoButton() {
     _videoButton = fw::ui::Button::create(kVideoPicture, kVideoPicture, kVideoOffPicture);
     _videoButton->setPosition(226, 100);
     _videoButton->setEnabled(CFunctionalManager::adVideoIsVisible);
-    _videoButton->addClickEventListener([this](fw::Ref* sender) { showAdVideo(sender); });
+    _videoButton->addClickEventListener([this](fw::Ref* sender) {
+        if (!isClosing()) showAdVideo(sender);
+    });
     _panel->addChild(_videoButton, 0, kVideoTag);
 }
 
@@ -97,7 +95,9 @@ void EarnPrompt::addOffers() {
     for (int app = 1; app <= tidewick::kPromotedAppCount; ++app) {
         const char* picture = kOfferPictures[app - 1];
         auto* offer = fw::ui::Button::create(picture, picture);
-        offer->addClickEventListener([this](fw::Ref* sender) { clickInstallApp(sender); });
+        offer->addClickEventListener([this](fw::Ref* sender) {
+            if (!isClosing()) clickInstallApp(sender);
+        });
         _panel->addChild(offer, 0, kFirstOfferTag + app - 1);
         _offers[app - 1] = offer;
     }
@@ -163,7 +163,7 @@ void EarnPrompt::INSTALL_FreshInfo() {
 }
 
 void EarnPrompt::clickInstallApp(fw::Ref* sender) {
-    playClick();
+    playSound(kClickSound);
     const auto* offer = dynamic_cast<fw::Node*>(sender);
     const int app = offer != nullptr ? offer->getTag() - kFirstOfferTag + 1 : 0;
     if (app < 1 || app > tidewick::kPromotedAppCount) return;
@@ -173,7 +173,7 @@ void EarnPrompt::clickInstallApp(fw::Ref* sender) {
 }
 
 void EarnPrompt::showAdVideo(fw::Ref* sender) {
-    playClick();
+    playSound(kClickSound);
     _videoButton->setEnabled(false);
     CFunctionalManager::adVideoIsVisible = false;
     CFunctionalManager::getInstance()->ShowVedioAds();
@@ -182,15 +182,12 @@ void EarnPrompt::showAdVideo(fw::Ref* sender) {
 }
 
 void EarnPrompt::close() {
-    if (_closing) return;
-    _closing = true;
-    PopAnimation::popOut(_panel, 0.0f, [this] {
-        fw::RefPtr<EarnPrompt> self(this);
-        playClick();
-        removeFromParent();
+    shrinkOut(_panel, [this] {
+        playSound(kClickSound);
+        removeWhenDone();
         // By name, as the shop's purchase answers are heard under the same event.
         fw::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(
             kAdVideoEvent);
-        ModalOverlay::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});
+        PopupKit::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});
     });
 }

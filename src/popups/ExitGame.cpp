@@ -8,7 +8,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
+#include "popups/PopupKit.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
@@ -43,13 +43,13 @@ ExitGame* ExitGame::create() {
 }
 
 bool ExitGame::init() {
-    if (!ModalOverlay::init(true)) return false;
-    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    if (!PopupLayer::init()) return false;
+    PopupKit::loadSharedFrames();
     _panel = fw::Sprite::create(kPanelPicture);
-    _panel->setPosition(window.width / 2, window.height / 2);
+    _panel->setPosition(windowCentre());
     addChild(_panel);
     addButtons();
-    PopAnimation::popIn(_panel, 0.0f);
+    growIn(_panel, 0.0f);
     return true;
 }
 
@@ -57,7 +57,7 @@ bool ExitGame::init() {
 // must then find no prompt open. A prompt that closed itself has said so already, and a newer
 // one may be open by the time this one is freed.
 ExitGame::~ExitGame() {
-    if (!_closing) isExistent = false;
+    if (!isClosing()) isExistent = false;
 }
 
 void ExitGame::addButtons() {
@@ -74,8 +74,9 @@ void ExitGame::addButtons() {
     _panel->addChild(no, 1, kNoTag);
     auto* yes = makeButton(kYesPicture, "Yes");
     yes->setPosition(520, 60);
-    yes->addClickEventListener([](fw::Ref*) {
-        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    yes->addClickEventListener([this](fw::Ref*) {
+        if (isClosing()) return;
+        playSound(kClickSound);
         CFunctionalManager::getInstance()->exitGame();
     });
     _panel->addChild(yes, 1, kYesTag);
@@ -87,13 +88,10 @@ void ExitGame::addButtons() {
 }
 
 void ExitGame::close() {
-    if (_closing) return;
-    _closing = true;
-    PopAnimation::popOut(_panel, 0.0f, [this] {
-        fw::RefPtr<ExitGame> self(this);
-        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-        removeFromParent();
+    shrinkOut(_panel, [this] {
+        playSound(kClickSound);
+        removeWhenDone();
         isExistent = false;
-        ModalOverlay::releaseTextures({kPanelPicture, kBannerPicture, kNoPicture, kYesPicture});
+        PopupKit::releaseTextures({kPanelPicture, kBannerPicture, kNoPicture, kYesPicture});
     });
 }

@@ -14,6 +14,10 @@
 #include "shell/CFunctionalManager.h"
 
 bool PopupLayer::init() {
+    return initWithBackdrop(true);
+}
+
+bool PopupLayer::initWithBackdrop(bool backdrop) {
     if (!fw::Layer::init()) return false;
     auto* listener = fw::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -23,23 +27,24 @@ bool PopupLayer::init() {
     };
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, this);
+    if (!backdrop) return true;
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     addChild(
         fw::LayerColor::create(fw::Color4B(0, 0, 0, kBackdropAlpha), window.width, window.height));
     return true;
 }
 
-void PopupLayer::growIn(fw::Node* panel) {
-    panel->setScale(kGrowFromScale);
+void PopupLayer::growIn(fw::Node* panel, float fromScale) {
+    panel->setScale(fromScale);
     panel->runAction(fw::EaseBackOut::create(fw::ScaleTo::create(kGrowSeconds, 1.0f)));
 }
 
-bool PopupLayer::shrinkOut(fw::Node* panel, std::function<void()> done) {
+bool PopupLayer::shrinkOut(fw::Node* panel, std::function<void()> done, float toScale) {
     if (_closing) return false;
     _closing = true;
     panel->stopAllActions();
     panel->runAction(
-        fw::Sequence::create(fw::EaseBackIn::create(fw::ScaleTo::create(kShrinkSeconds, 0.0f)),
+        fw::Sequence::create(fw::EaseBackIn::create(fw::ScaleTo::create(kShrinkSeconds, toScale)),
                              fw::CallFunc::create(std::move(done))));
     return true;
 }

@@ -21,19 +21,23 @@ public:
     static constexpr const char* kCloseSound = "close_menu.mp3";
 
     bool init() override;
+    // The same, with or without the dark backdrop (a few popups leave the screen behind bright).
+    bool initWithBackdrop(bool backdrop);
 
     // True once the popup has started to close; its controls then do nothing more.
     bool isClosing() const { return _closing; }
+
+    // Grows `panel` from `fromScale` (a tenth of its size unless given) to full size with a
+    // back-out ease.
+    static void growIn(fw::Node* panel, float fromScale = kGrowFromScale);
 
 protected:
     // Called for every touch that reaches the popup's own listener (after its widgets).
     virtual void onBackdropTouched() {}
 
-    // Grows `panel` from a tenth of its size to full size with a back-out ease.
-    static void growIn(fw::Node* panel);
-    // Starts closing once: shrinks `panel` to nothing with a back-in ease, then runs `done`.
-    // False when the popup is already closing.
-    bool shrinkOut(fw::Node* panel, std::function<void()> done);
+    // Starts closing once: shrinks `panel` to `toScale` (nothing unless given) with a back-in
+    // ease, then runs `done`. False when the popup is already closing.
+    bool shrinkOut(fw::Node* panel, std::function<void()> done, float toScale = 0.0f);
     static void playSound(const std::string& file);
     // Takes the popup off the screen; it stays alive until the end of the frame, so that the
     // action or listener that closed it can finish.

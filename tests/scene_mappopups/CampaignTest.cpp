@@ -9,7 +9,6 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
-#include "popups/ModalOverlay.h"
 #include "scenes/map/CampaignCycle.h"
 #include "scenes/map/CampaignPopup.h"
 #include "scenes/map/DailyLuckyPopup.h"

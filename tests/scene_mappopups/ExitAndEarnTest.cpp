@@ -103,8 +103,8 @@ TEST_F(EarnPromptTest, OffersShareTheirRowEvenlyOrGiveWayToTheEmptyText) {
             EXPECT_FLOAT_EQ(xs[i], c.xs[i]);
         EXPECT_EQ(prompt->getEmptyText()->isVisible(), c.xs.empty());
         for (int app = 1; app <= 3; ++app) {
-            if (prompt->getOffer(app)->isVisible())
-                EXPECT_FLOAT_EQ(prompt->getOffer(app)->getPositionY(), 168);
+            if (!prompt->getOffer(app)->isVisible()) continue;
+            EXPECT_FLOAT_EQ(prompt->getOffer(app)->getPositionY(), 168);
         }
         prompt->removeFromParent();
     }

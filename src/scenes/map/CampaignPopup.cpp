@@ -1,10 +1,9 @@
 // The campaign offer's three packs and its closing.
 #include "scenes/map/CampaignPopup.h"
 
-#include "framework/base/Director.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
+#include "popups/PopupKit.h"
 #include "shell/CFunctionalManager.h"
 
 namespace {
@@ -18,28 +17,24 @@ struct Pack {
 constexpr Pack kPacks[] = {{12, {983, 420}}, {13, {983, 297}}, {14, {983, 178}}};
 constexpr float kClosedScale = 0.1f;
 
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-}
-
 }  // namespace
 
 CampaignPopup* CampaignPopup::open(fw::Node* parent) {
-    playClick();
+    playSound(kClickSound);
     CampaignPopup* popup = fw::create<CampaignPopup>();
     parent->addChild(popup);
     return popup;
 }
 
 bool CampaignPopup::init() {
-    if (!ModalOverlay::init(true)) return false;
-    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    if (!PopupLayer::init()) return false;
+    PopupKit::loadSharedFrames();
     _picture = fw::Sprite::create(kPicture);
-    _picture->setPosition(window.width / 2 + 2, window.height / 2 - 35);
+    _picture->setPosition(windowCentre() + fw::Vec2(2, -35));
     addChild(_picture, 0, kPictureTag);
     addPackButtons();
     addCloseButton();
-    PopAnimation::popIn(_picture, kClosedScale);
+    growIn(_picture, kClosedScale);
     return true;
 }
 
@@ -52,8 +47,9 @@ void CampaignPopup::addPackButtons() {
         button->setPosition(pack.position);
         button->setTag(pack.item);
         const int item = pack.item;
-        button->addClickEventListener([item](fw::Ref*) {
-            playClick();
+        button->addClickEventListener([this, item](fw::Ref*) {
+            if (isClosing()) return;
+            playSound(kClickSound);
             CFunctionalManager::getInstance()->inAppPurchaseItem(item, 0);
         });
         _picture->addChild(button);
@@ -65,23 +61,21 @@ void CampaignPopup::addCloseButton() {
     const fw::Size size = _picture->getContentSize();
     button->setPosition(size.width - 10, size.height - 10);
     button->addClickEventListener([this](fw::Ref*) {
-        CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
+        if (isClosing()) return;
+        playSound(kCloseSound);
         close();
     });
     _picture->addChild(button);
 }
 
 void CampaignPopup::close() {
-    if (_closing) return;
-    _closing = true;
-    PopAnimation::popOut(_picture, kClosedScale, [this] { removeAfterClosing(); });
+    shrinkOut(
+        _picture, [this] { removeAfterClosing(); }, kClosedScale);
 }
 
 void CampaignPopup::removeAfterClosing() {
-    // The callback may be the last thing that knows this popup: keep it alive until the end.
-    fw::RefPtr<CampaignPopup> self(this);
     std::function<void()> onClosed = std::move(_onClosed);
-    removeFromParent();
-    ModalOverlay::releaseTextures({kPicture, kBuyPicture});
+    removeWhenDone();
+    PopupKit::releaseTextures({kPicture, kBuyPicture});
     if (onClosed) onClosed();
 }

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "popups/ModalOverlay.h"
+#include "popups/PopupLayer.h"
 
 namespace fw {
 class Sprite;
 }
 
-class CampaignPopup : public ModalOverlay {
+class CampaignPopup : public PopupLayer {
 public:
     static constexpr int kPictureTag = 1;
     static constexpr const char* kPicture = "activity_bg.png";
@@ -23,7 +23,6 @@ public:
 
     // Shrinks the picture away, removes the popup and frees its pictures; later calls do nothing.
     void close();
-    bool isClosing() const { return _closing; }
     // Called once the popup has been removed (the map forgets it then).
     void setOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
 
@@ -33,6 +32,5 @@ private:
     void removeAfterClosing();
 
     fw::Sprite* _picture = nullptr;
-    bool _closing = false;
     std::function<void()> _onClosed;
 };

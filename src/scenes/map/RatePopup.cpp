@@ -4,17 +4,13 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
-#include "popups/ModalOverlay.h"
+#include "popups/PopupKit.h"
 #include "scenes/map/RateThanksPopup.h"
 #include "shell/CFunctionalManager.h"
 
 namespace {
 
 constexpr int kLowestRatedLevel = 3;
-
-void playEffect(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
-}
 
 void setFlags(std::initializer_list<const char*> keys) {
     auto* store = fw::SettingsStore::getInstance();
@@ -24,9 +20,9 @@ void setFlags(std::initializer_list<const char*> keys) {
 }
 
 void releasePictures() {
-    ModalOverlay::releaseTextures({"rate_bg_ios.png", "no_ios.png", "rate_ios_n.png",
-                                   "rate_ios_s.png", "remind_ios.png", "close_ios_n.png",
-                                   "close_ios_s.png", "rate_star_empty.png", "rate_star_full.png"});
+    PopupKit::releaseTextures({"rate_bg_ios.png", "no_ios.png", "rate_ios_n.png", "rate_ios_s.png",
+                               "remind_ios.png", "close_ios_n.png", "close_ios_s.png",
+                               "rate_star_empty.png", "rate_star_full.png"});
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ bool RatePopup::init() {
 void RatePopup::bindStars() {
     for (int star = 0; star < kStars; ++star) {
         bindButton(kFirstStarTag + star, [this, star] {
-            playEffect("click.mp3");
+            playSound(kClickSound);
             chooseStars(star + 1);
         });
     }
@@ -75,7 +71,7 @@ void RatePopup::chooseStars(int stars) {
 
 void RatePopup::submit() {
     if (_rateStars == 0) return;
-    playEffect("click.mp3");
+    playSound(kClickSound);
     setFlags({kIsShowRateKey, kGetRateAwardKey});
     const int stars = _rateStars;
     closeThen([stars](fw::Node* parent) {
@@ -89,19 +85,19 @@ void RatePopup::submit() {
 }
 
 void RatePopup::decline() {
-    playEffect("click.mp3");
+    playSound(kClickSound);
     setFlags({kIsShowRateKey});
     closeThen([](fw::Node*) { releasePictures(); });
 }
 
 void RatePopup::remindLater() {
-    playEffect("click.mp3");
+    playSound(kClickSound);
     setFlags({kRateLaterKey});
     closeThen([](fw::Node*) { releasePictures(); });
 }
 
 void RatePopup::closeUnrated() {
-    playEffect("close_menu.mp3");
+    playSound(kCloseSound);
     closeThen([](fw::Node*) {
         setFlags({kIsShowRateKey});
         releasePictures();

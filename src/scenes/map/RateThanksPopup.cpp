@@ -1,8 +1,7 @@
 // The thank-you popup after a rating.
 #include "scenes/map/RateThanksPopup.h"
 
-#include "popups/ModalOverlay.h"
-#include "shell/CFunctionalManager.h"
+#include "popups/PopupKit.h"
 
 RateThanksPopup* RateThanksPopup::open(fw::Node* parent) {
     RateThanksPopup* popup = fw::create<RateThanksPopup>();
@@ -18,8 +17,8 @@ bool RateThanksPopup::init() {
 }
 
 void RateThanksPopup::close() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    playSound(kClickSound);
     closeThen([](fw::Node*) {
-        ModalOverlay::releaseTextures({"rate_bg.png", "exit_yes.png", "close_ios_n.png"});
+        PopupKit::releaseTextures({"rate_bg.png", "exit_yes.png", "close_ios_n.png"});
     });
 }
