@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapPopupsTest.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
@@ -161,7 +162,7 @@ TEST_F(CampaignPopupTest, TouchesUnderThePopupAreSwallowedAndAPurchaseAnswerClos
     below->setPosition(60, 60);
     below->addClickEventListener([&pressedBelow](fw::Ref*) { pressedBelow = true; });
     scene()->addChild(below);
-    CampaignPopup* popup = CampaignPopup::open(scene());
+    fw::RefPtr<CampaignPopup> popup(CampaignPopup::open(scene()));
     tap(fw::Vec2(60, 60));
     EXPECT_FALSE(pressedBelow);
     popup->close();
@@ -177,7 +178,7 @@ using DailyLuckyTest = MapPopupsTest;
 
 TEST_F(DailyLuckyTest, TheOfferBuysItsPackAndItsCloseButtonRemovesIt) {
     bool forgotten = false;
-    DailyLuckyPopup* popup = DailyLuckyPopup::open(scene());
+    fw::RefPtr<DailyLuckyPopup> popup(DailyLuckyPopup::open(scene()));
     popup->setOnClosed([&forgotten] { forgotten = true; });
     fw::ui::Button* offer = popup->getOffer();
     EXPECT_EQ(offer->getPosition(), fw::Vec2(667, 425));

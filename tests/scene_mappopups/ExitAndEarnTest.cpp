@@ -5,6 +5,7 @@
 #include "MapPopupsTest.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/UrlOpener.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
@@ -22,7 +23,8 @@ namespace {
 using ExitGameTest = MapPopupsTest;
 
 TEST_F(ExitGameTest, OnlyOnePromptIsOpenAtATime) {
-    ExitGame* prompt = ExitGame::create();
+    // Held, so that it can be looked at once it has gone.
+    fw::RefPtr<ExitGame> prompt(ExitGame::create());
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(ExitGame::isExistent);
     EXPECT_EQ(ExitGame::create(), nullptr);
@@ -187,7 +189,7 @@ TEST_F(EarnPromptTest, ClosingStopsEveryAdVideoListenerAndLeavingWithTheSceneSto
     auto* events = fw::Director::getInstance()->getEventDispatcher();
     int shopHeard = 0;
     events->addCustomEventListener("adVideo", [&shopHeard](fw::EventCustom*) { ++shopHeard; });
-    EarnPrompt* prompt = EarnPrompt::create();
+    fw::RefPtr<EarnPrompt> prompt(EarnPrompt::create());
     EXPECT_EQ(events->countListeners("adVideo"), 2u);
     stepSeconds(0.5);
     tapNode(prompt->getPanel()->getChildren().back());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapPopupsTest.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
@@ -160,7 +161,7 @@ TEST_F(RateTest, DecliningPostponingAndClosingSetTheirFlags) {
 
 TEST_F(RateTest, TheThankYouClosesByEitherButton) {
     for (int button : {RateThanksPopup::kOkTag, RateThanksPopup::kCloseTag}) {
-        RateThanksPopup* thanks = RateThanksPopup::open(scene());
+        fw::RefPtr<RateThanksPopup> thanks(RateThanksPopup::open(scene()));
         EXPECT_EQ(thanks->getLocalZOrder(), RateThanksPopup::kZOrder);
         stepSeconds(0.5);
         takeEffects();
