@@ -119,7 +119,7 @@ void EarnPrompt::addCloseButton() {
     _panel->addChild(button);
 }
 
-// Bound to the prompt, so that a prompt that leaves with its scene stops listening too.
+// Bound to the prompt, so that it goes when the prompt closes or leaves with its scene.
 void EarnPrompt::listenToHostResults() {
     auto* listener = fw::EventListenerCustom::create(kAdVideoEvent, [this](fw::EventCustom* event) {
         if (const auto* result = static_cast<const OperationResult*>(event->getUserData()))
@@ -184,10 +184,8 @@ void EarnPrompt::showAdVideo(fw::Ref* sender) {
 void EarnPrompt::close() {
     shrinkOut(_panel, [this] {
         playSound(kClickSound);
+        // Its own "adVideo" listener goes with it; other screens keep hearing host results.
         removeWhenDone();
-        // By name, as the shop's purchase answers are heard under the same event.
-        fw::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(
-            kAdVideoEvent);
         PopupKit::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});
     });
 }

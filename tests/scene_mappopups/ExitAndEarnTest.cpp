@@ -185,7 +185,7 @@ TEST_F(EarnPromptTest, AFreshPromptEnablesTheVideoOnlyWhenOneIsReady) {
     EXPECT_TRUE(EarnPrompt::create()->getVideoButton()->isEnabled());
 }
 
-TEST_F(EarnPromptTest, ClosingStopsEveryAdVideoListenerAndLeavingWithTheSceneStopsItsOwn) {
+TEST_F(EarnPromptTest, ItStopsHearingHostResultsWhenItGoesAndOthersGoOnHearingThem) {
     auto* events = fw::Director::getInstance()->getEventDispatcher();
     int shopHeard = 0;
     events->addCustomEventListener("adVideo", [&shopHeard](fw::EventCustom*) { ++shopHeard; });
@@ -195,16 +195,18 @@ TEST_F(EarnPromptTest, ClosingStopsEveryAdVideoListenerAndLeavingWithTheSceneSto
     tapNode(prompt->getPanel()->getChildren().back());
     stepSeconds(0.55);
     EXPECT_EQ(prompt->getParent(), nullptr);
-    EXPECT_EQ(events->countListeners("adVideo"), 0u);
+    EXPECT_EQ(events->countListeners("adVideo"), 1u);
     CFunctionalManager::getInstance()->processCommonOperResult(100, 200, true);
-    EXPECT_EQ(shopHeard, 0);
+    EXPECT_EQ(shopHeard, 1);
 
     EarnPrompt::create();
+    EXPECT_EQ(events->countListeners("adVideo"), 2u);
     fw::Director::getInstance()->replaceScene(fw::Scene::create());
     stepFrames(2);
     // The prompt is gone with its scene; a later host result must not reach it.
     CFunctionalManager::getInstance()->processCommonOperResult(2, 1, true);
-    EXPECT_EQ(events->countListeners("adVideo"), 0u);
+    EXPECT_EQ(events->countListeners("adVideo"), 1u);
+    EXPECT_EQ(shopHeard, 2);
 }
 
 }  // namespace
