@@ -124,7 +124,6 @@ using CampaignPopupTest = MapPopupsTest;
 
 TEST_F(CampaignPopupTest, GrowsInAndBuysEachPack) {
     CampaignPopup* popup = CampaignPopup::open(scene());
-    EXPECT_EQ(takeEffects(), std::vector<std::string>{"click.mp3"});
     fw::Node* picture = popup->getChildByTag(CampaignPopup::kPictureTag);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getPosition(), fw::Vec2(669, 340));

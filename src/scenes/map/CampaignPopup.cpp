@@ -20,7 +20,6 @@ constexpr float kClosedScale = 0.1f;
 }  // namespace
 
 CampaignPopup* CampaignPopup::open(fw::Node* parent) {
-    playSound(kClickSound);
     CampaignPopup* popup = fw::create<CampaignPopup>();
     parent->addChild(popup);
     return popup;
