@@ -14,7 +14,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopupKit.h"
+#include "popups/PopAnimation.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
@@ -54,6 +54,10 @@ DateAndTime localNow() {
             local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec};
 }
 
+void playClick() {
+    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+}
+
 }  // namespace
 
 EarnPrompt* EarnPrompt::create() {
@@ -65,16 +69,16 @@ EarnPrompt* EarnPrompt::create() {
 }
 
 bool EarnPrompt::init() {
-    if (!PopupLayer::init()) return false;
-    PopupKit::loadSharedFrames();
+    if (!ModalOverlay::init(true)) return false;
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
     _panel = fw::Sprite::create(kPanelPicture);
-    _panel->setPosition(windowCentre());
+    _panel->setPosition(window.width / 2, window.height / 2);
     addChild(_panel);
     addVideoButton();
     addOffers();
     addEmptyText();
     addCloseButton();
-    growIn(_panel, 0.0f);
+    PopAnimation::popIn(_panel, 0.0f);
     INSTALL_FreshInfo();
     listenToHostResults();
     CFunctionalManager::getInstance()->CacheVideoAds();
@@ -86,7 +90,7 @@ void EarnPrompt::addVideoButton() {
     _videoButton->setPosition(226, 100);
     _videoButton->setEnabled(CFunctionalManager::adVideoIsVisible);
     _videoButton->addClickEventListener([this](fw::Ref* sender) {
-        if (!isClosing()) showAdVideo(sender);
+        if (!_closing) showAdVideo(sender);
     });
     _panel->addChild(_videoButton, 0, kVideoTag);
 }
@@ -96,7 +100,7 @@ void EarnPrompt::addOffers() {
         const char* picture = kOfferPictures[app - 1];
         auto* offer = fw::ui::Button::create(picture, picture);
         offer->addClickEventListener([this](fw::Ref* sender) {
-            if (!isClosing()) clickInstallApp(sender);
+            if (!_closing) clickInstallApp(sender);
         });
         _panel->addChild(offer, 0, kFirstOfferTag + app - 1);
         _offers[app - 1] = offer;
@@ -163,7 +167,7 @@ void EarnPrompt::INSTALL_FreshInfo() {
 }
 
 void EarnPrompt::clickInstallApp(fw::Ref* sender) {
-    playSound(kClickSound);
+    playClick();
     const auto* offer = dynamic_cast<fw::Node*>(sender);
     const int app = offer != nullptr ? offer->getTag() - kFirstOfferTag + 1 : 0;
     if (app < 1 || app > tidewick::kPromotedAppCount) return;
@@ -173,7 +177,7 @@ void EarnPrompt::clickInstallApp(fw::Ref* sender) {
 }
 
 void EarnPrompt::showAdVideo(fw::Ref* sender) {
-    playSound(kClickSound);
+    playClick();
     _videoButton->setEnabled(false);
     CFunctionalManager::adVideoIsVisible = false;
     CFunctionalManager::getInstance()->ShowVedioAds();
@@ -182,10 +186,13 @@ void EarnPrompt::showAdVideo(fw::Ref* sender) {
 }
 
 void EarnPrompt::close() {
-    shrinkOut(_panel, [this] {
-        playSound(kClickSound);
+    if (_closing) return;
+    _closing = true;
+    PopAnimation::popOut(_panel, 0.0f, [this] {
+        fw::RefPtr<EarnPrompt> self(this);
+        playClick();
         // Its own "adVideo" listener goes with it; other screens keep hearing host results.
-        removeWhenDone();
-        PopupKit::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});
+        removeFromParent();
+        ModalOverlay::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});
     });
 }

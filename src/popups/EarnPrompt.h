@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "popups/PopupLayer.h"
+#include "popups/ModalOverlay.h"
 
 namespace fw {
 class Label;
@@ -18,7 +18,7 @@ class Button;
 
 struct OperationResult;
 
-class EarnPrompt : public PopupLayer {
+class EarnPrompt : public ModalOverlay {
 public:
     static constexpr int kVideoTag = 100;
     static constexpr int kFirstOfferTag = 101;
@@ -57,4 +57,5 @@ private:
     fw::ui::Button* _videoButton = nullptr;
     fw::ui::Button* _offers[3] = {nullptr, nullptr, nullptr};
     fw::Label* _emptyText = nullptr;
+    bool _closing = false;
 };

@@ -8,7 +8,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopupKit.h"
+#include "popups/PopAnimation.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
@@ -43,13 +43,13 @@ ExitGame* ExitGame::create() {
 }
 
 bool ExitGame::init() {
-    if (!PopupLayer::init()) return false;
-    PopupKit::loadSharedFrames();
+    if (!ModalOverlay::init(true)) return false;
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
     _panel = fw::Sprite::create(kPanelPicture);
-    _panel->setPosition(windowCentre());
+    _panel->setPosition(window.width / 2, window.height / 2);
     addChild(_panel);
     addButtons();
-    growIn(_panel, 0.0f);
+    PopAnimation::popIn(_panel, 0.0f);
     return true;
 }
 
@@ -57,7 +57,7 @@ bool ExitGame::init() {
 // must then find no prompt open. A prompt that closed itself has said so already, and a newer
 // one may be open by the time this one is freed.
 ExitGame::~ExitGame() {
-    if (!isClosing()) isExistent = false;
+    if (!_closing) isExistent = false;
 }
 
 void ExitGame::addButtons() {
@@ -75,8 +75,8 @@ void ExitGame::addButtons() {
     auto* yes = makeButton(kYesPicture, "Yes");
     yes->setPosition(520, 60);
     yes->addClickEventListener([this](fw::Ref*) {
-        if (isClosing()) return;
-        playSound(kClickSound);
+        if (_closing) return;
+        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
         CFunctionalManager::getInstance()->exitGame();
     });
     _panel->addChild(yes, 1, kYesTag);
@@ -88,10 +88,13 @@ void ExitGame::addButtons() {
 }
 
 void ExitGame::close() {
-    shrinkOut(_panel, [this] {
-        playSound(kClickSound);
-        removeWhenDone();
+    if (_closing) return;
+    _closing = true;
+    PopAnimation::popOut(_panel, 0.0f, [this] {
+        fw::RefPtr<ExitGame> self(this);
+        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+        removeFromParent();
         isExistent = false;
-        PopupKit::releaseTextures({kPanelPicture, kBannerPicture, kNoPicture, kYesPicture});
+        ModalOverlay::releaseTextures({kPanelPicture, kBannerPicture, kNoPicture, kYesPicture});
     });
 }

@@ -3,13 +3,13 @@
 // open at a time, so a second Back key press while it is open does nothing.
 #pragma once
 
-#include "popups/PopupLayer.h"
+#include "popups/ModalOverlay.h"
 
 namespace fw {
 class Sprite;
 }
 
-class ExitGame : public PopupLayer {
+class ExitGame : public ModalOverlay {
 public:
     static constexpr int kBannerTag = 1;
     static constexpr int kNoTag = 2;
@@ -31,4 +31,5 @@ private:
     void close();
 
     fw::Sprite* _panel = nullptr;
+    bool _closing = false;
 };

@@ -1,9 +1,10 @@
 // The campaign offer's three packs and its closing.
 #include "scenes/map/CampaignPopup.h"
 
+#include "framework/base/Director.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopupKit.h"
+#include "popups/PopAnimation.h"
 #include "shell/CFunctionalManager.h"
 
 namespace {
@@ -17,6 +18,10 @@ struct Pack {
 constexpr Pack kPacks[] = {{12, {983, 420}}, {13, {983, 297}}, {14, {983, 178}}};
 constexpr float kClosedScale = 0.1f;
 
+void playEffect(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
+}
+
 }  // namespace
 
 CampaignPopup* CampaignPopup::open(fw::Node* parent) {
@@ -26,14 +31,14 @@ CampaignPopup* CampaignPopup::open(fw::Node* parent) {
 }
 
 bool CampaignPopup::init() {
-    if (!PopupLayer::init()) return false;
-    PopupKit::loadSharedFrames();
+    if (!ModalOverlay::init(true)) return false;
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
     _picture = fw::Sprite::create(kPicture);
-    _picture->setPosition(windowCentre() + fw::Vec2(2, -35));
+    _picture->setPosition(window.width / 2 + 2, window.height / 2 - 35);
     addChild(_picture, 0, kPictureTag);
     addPackButtons();
     addCloseButton();
-    growIn(_picture, kClosedScale);
+    PopAnimation::popIn(_picture, kClosedScale);
     return true;
 }
 
@@ -47,8 +52,8 @@ void CampaignPopup::addPackButtons() {
         button->setTag(pack.item);
         const int item = pack.item;
         button->addClickEventListener([this, item](fw::Ref*) {
-            if (isClosing()) return;
-            playSound(kClickSound);
+            if (_closing) return;
+            playEffect("click.mp3");
             CFunctionalManager::getInstance()->inAppPurchaseItem(item, 0);
         });
         _picture->addChild(button);
@@ -60,21 +65,24 @@ void CampaignPopup::addCloseButton() {
     const fw::Size size = _picture->getContentSize();
     button->setPosition(size.width - 10, size.height - 10);
     button->addClickEventListener([this](fw::Ref*) {
-        if (isClosing()) return;
-        playSound(kCloseSound);
+        if (_closing) return;
+        playEffect("close_menu.mp3");
         close();
     });
     _picture->addChild(button);
 }
 
 void CampaignPopup::close() {
-    shrinkOut(
-        _picture, [this] { removeAfterClosing(); }, kClosedScale);
+    if (_closing) return;
+    _closing = true;
+    PopAnimation::popOut(_picture, kClosedScale, [this] { removeAfterClosing(); });
 }
 
 void CampaignPopup::removeAfterClosing() {
+    // The callback may hold the last reference to this popup: keep it alive until the end.
+    fw::RefPtr<CampaignPopup> self(this);
     std::function<void()> onClosed = std::move(_onClosed);
-    removeWhenDone();
-    PopupKit::releaseTextures({kPicture, kBuyPicture});
+    removeFromParent();
+    ModalOverlay::releaseTextures({kPicture, kBuyPicture});
     if (onClosed) onClosed();
 }

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "popups/PopupLayer.h"
+#include "popups/ModalOverlay.h"
 
 namespace fw {
 class Sprite;
 }
 
-class CampaignPopup : public PopupLayer {
+class CampaignPopup : public ModalOverlay {
 public:
     static constexpr int kPictureTag = 1;
     static constexpr const char* kPicture = "activity_bg.png";
@@ -24,6 +24,7 @@ public:
 
     // Shrinks the picture away, removes the popup and frees its pictures; later calls do nothing.
     void close();
+    bool isClosing() const { return _closing; }
     // Called once the popup has been removed (the map forgets it then).
     void setOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
 
@@ -33,5 +34,6 @@ private:
     void removeAfterClosing();
 
     fw::Sprite* _picture = nullptr;
+    bool _closing = false;
     std::function<void()> _onClosed;
 };

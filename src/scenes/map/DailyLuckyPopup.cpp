@@ -1,10 +1,22 @@
 // The daily lucky offer and its closing.
 #include "scenes/map/DailyLuckyPopup.h"
 
+#include "framework/base/Director.h"
 #include "framework/ui/Button.h"
-#include "popups/PopupKit.h"
+#include "popups/PopAnimation.h"
 #include "scenes/map/CampaignPopup.h"
 #include "shell/CFunctionalManager.h"
+
+namespace {
+
+// Like every popup, the offer grows in from a tenth of its size.
+constexpr float kOpeningScale = 0.1f;
+
+void playClick() {
+    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+}
+
+}  // namespace
 
 DailyLuckyPopup* DailyLuckyPopup::open(fw::Node* parent) {
     DailyLuckyPopup* popup = fw::create<DailyLuckyPopup>();
@@ -13,19 +25,18 @@ DailyLuckyPopup* DailyLuckyPopup::open(fw::Node* parent) {
 }
 
 bool DailyLuckyPopup::init() {
-    if (!initWithBackdrop(false)) return false;
-    PopupKit::loadSharedFrames();
+    if (!ModalOverlay::init(false)) return false;
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
     _offer = fw::ui::Button::create(kPicture, kPicture);
-    _offer->setPosition(windowCentre() + fw::Vec2(0, 50));
+    _offer->setPosition(window.width / 2, window.height / 2 + 50);
     _offer->addClickEventListener([this](fw::Ref*) {
-        if (isClosing()) return;
-        playSound(kClickSound);
+        if (_closing) return;
+        playClick();
         CFunctionalManager::getInstance()->inAppPurchaseItem(kPackItem, 0);
     });
     addChild(_offer, kOfferZOrder);
     addCloseButton();
-    // Like every popup, the offer grows in from a tenth of its size.
-    growIn(_offer);
+    PopAnimation::popIn(_offer, kOpeningScale);
     return true;
 }
 
@@ -33,20 +44,23 @@ void DailyLuckyPopup::addCloseButton() {
     auto* button = fw::ui::Button::create("close.png", "", "", fw::ui::TextureResType::PLIST);
     button->setPosition(860, 455);
     button->addClickEventListener([this](fw::Ref*) {
-        if (isClosing()) return;
-        playSound(kClickSound);
+        if (_closing) return;
+        playClick();
         close();
     });
     _offer->addChild(button);
 }
 
 void DailyLuckyPopup::close() {
-    shrinkOut(_offer, [this] { removeAfterClosing(); });
+    if (_closing) return;
+    _closing = true;
+    PopAnimation::popOut(_offer, 0.0f, [this] { removeAfterClosing(); });
 }
 
 void DailyLuckyPopup::removeAfterClosing() {
+    fw::RefPtr<DailyLuckyPopup> self(this);
     std::function<void()> onClosed = std::move(_onClosed);
-    removeWhenDone();
-    PopupKit::releaseTextures({kPicture, CampaignPopup::kBuyPicture});
+    removeFromParent();
+    ModalOverlay::releaseTextures({kPicture, CampaignPopup::kBuyPicture});
     if (onClosed) onClosed();
 }

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "popups/PopupLayer.h"
+#include "popups/ModalOverlay.h"
 
 namespace fw::ui {
 class Button;
 }
 
-class DailyLuckyPopup : public PopupLayer {
+class DailyLuckyPopup : public ModalOverlay {
 public:
     static constexpr int kPackItem = 15;
     static constexpr int kOfferZOrder = 10;
@@ -24,6 +24,7 @@ public:
     fw::ui::Button* getOffer() const { return _offer; }
     // Shrinks the offer away, removes the popup and frees its pictures; later calls do nothing.
     void close();
+    bool isClosing() const { return _closing; }
     // Called once the popup has been removed (the map forgets it then).
     void setOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
 
@@ -32,5 +33,6 @@ private:
     void removeAfterClosing();
 
     fw::ui::Button* _offer = nullptr;
+    bool _closing = false;
     std::function<void()> _onClosed;
 };

@@ -4,11 +4,15 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
-#include "popups/PopupKit.h"
+#include "popups/ModalOverlay.h"
 #include "scenes/map/RateThanksPopup.h"
 #include "shell/CFunctionalManager.h"
 
 namespace {
+
+void playEffect(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
+}
 
 constexpr int kLowestRatedLevel = 3;
 
@@ -20,9 +24,9 @@ void setFlags(std::initializer_list<const char*> keys) {
 }
 
 void releasePictures() {
-    PopupKit::releaseTextures({"rate_bg_ios.png", "no_ios.png", "rate_ios_n.png", "rate_ios_s.png",
-                               "remind_ios.png", "close_ios_n.png", "close_ios_s.png",
-                               "rate_star_empty.png", "rate_star_full.png"});
+    ModalOverlay::releaseTextures({"rate_bg_ios.png", "no_ios.png", "rate_ios_n.png",
+                                   "rate_ios_s.png", "remind_ios.png", "close_ios_n.png",
+                                   "close_ios_s.png", "rate_star_empty.png", "rate_star_full.png"});
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ bool RatePopup::init() {
 void RatePopup::bindStars() {
     for (int star = 0; star < kStars; ++star) {
         bindButton(kFirstStarTag + star, [this, star] {
-            playSound(kClickSound);
+            playEffect("click.mp3");
             chooseStars(star + 1);
         });
     }
@@ -71,7 +75,7 @@ void RatePopup::chooseStars(int stars) {
 
 void RatePopup::submit() {
     if (_rateStars == 0) return;
-    playSound(kClickSound);
+    playEffect("click.mp3");
     setFlags({kIsShowRateKey, kGetRateAwardKey});
     const int stars = _rateStars;
     closeThen([stars](fw::Node* parent) {
@@ -85,19 +89,19 @@ void RatePopup::submit() {
 }
 
 void RatePopup::decline() {
-    playSound(kClickSound);
+    playEffect("click.mp3");
     setFlags({kIsShowRateKey});
     closeThen([](fw::Node*) { releasePictures(); });
 }
 
 void RatePopup::remindLater() {
-    playSound(kClickSound);
+    playEffect("click.mp3");
     setFlags({kRateLaterKey});
     closeThen([](fw::Node*) { releasePictures(); });
 }
 
 void RatePopup::closeUnrated() {
-    playSound(kCloseSound);
+    playEffect("close_menu.mp3");
     closeThen([](fw::Node*) {
         setFlags({kIsShowRateKey});
         releasePictures();

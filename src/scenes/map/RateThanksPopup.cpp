@@ -1,7 +1,8 @@
 // The thank-you popup after a rating.
 #include "scenes/map/RateThanksPopup.h"
 
-#include "popups/PopupKit.h"
+#include "popups/ModalOverlay.h"
+#include "shell/CFunctionalManager.h"
 
 RateThanksPopup* RateThanksPopup::open(fw::Node* parent) {
     RateThanksPopup* popup = fw::create<RateThanksPopup>();
@@ -17,8 +18,8 @@ bool RateThanksPopup::init() {
 }
 
 void RateThanksPopup::close() {
-    playSound(kClickSound);
+    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     closeThen([](fw::Node*) {
-        PopupKit::releaseTextures({"rate_bg.png", "exit_yes.png", "close_ios_n.png"});
+        ModalOverlay::releaseTextures({"rate_bg.png", "exit_yes.png", "close_ios_n.png"});
     });
 }

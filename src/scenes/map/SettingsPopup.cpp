@@ -1,17 +1,13 @@
 // The settings panel: sound switches, support, exit and close.
 #include "scenes/map/SettingsPopup.h"
 
-#include "framework/actions/CallFunc.h"
-#include "framework/actions/EaseBackIn.h"
-#include "framework/actions/ScaleTo.h"
-#include "framework/actions/Sequence.h"
 #include "framework/base/Director.h"
 #include "framework/scene/Menu.h"
 #include "framework/scene/MenuItemSprite.h"
 #include "framework/scene/Scene.h"
 #include "popups/ExitGame.h"
-#include "popups/PopupKit.h"
-#include "popups/PopupLayer.h"
+#include "popups/ModalOverlay.h"
+#include "popups/PopAnimation.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 
@@ -41,12 +37,12 @@ SettingsPopup* SettingsPopup::open() {
 }
 
 bool SettingsPopup::init() {
-    PopupKit::loadSharedFrames();
+    ModalOverlay::loadSharedFrames();
     if (!initWithSpriteFrameName("setting_bg.png")) return false;
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     setAnchorPoint(fw::Vec2(0.5f, 0.5f));
     setPosition(window.width / 2, window.height / 2);
-    PopupKit::swallowAllTouches(this);
+    ModalOverlay::swallowAllTouches(this);
     _menu = fw::Menu::create();
     _menu->setPosition(0, 0);
     addChild(_menu, 1, kMenuTag);
@@ -55,7 +51,7 @@ bool SettingsPopup::init() {
     addButton(kCloseTag, fw::Vec2(669, 475), "close.png", &SettingsPopup::close);
     addButton(kSupportTag, fw::Vec2(500, 85), "support.png", &SettingsPopup::askForSupport);
     addButton(kExitTag, fw::Vec2(200, 85), "exit_game.png", &SettingsPopup::openExitPrompt);
-    PopupLayer::growIn(this, kOpeningScale);
+    PopAnimation::popIn(this, kOpeningScale);
     return true;
 }
 
@@ -102,9 +98,7 @@ void SettingsPopup::close() {
     if (_closing) return;
     _closing = true;
     playEffect("close_menu.mp3");
-    runAction(fw::Sequence::create(
-        fw::EaseBackIn::create(fw::ScaleTo::create(PopupLayer::kShrinkSeconds, kClosedScale)),
-        fw::CallFunc::create([this] { removeFromParent(); })));
+    PopAnimation::popOut(this, kClosedScale, [this] { removeFromParent(); });
 }
 
 void SettingsPopup::askForSupport() {
