@@ -1,0 +1,72 @@
+// The map's links to the screens built elsewhere (empty slots until those screens land).
+#include "scenes/map/MapLinks.h"
+
+namespace {
+
+template <typename Slot, typename... Args>
+void callIfSet(const Slot& slot, Args... args) {
+    if (slot) slot(args...);
+}
+
+}  // namespace
+
+MapLinks::Slots& MapLinks::slots() {
+    static Slots filled;
+    return filled;
+}
+
+fw::Scene* MapLinks::betScene(ChapterData* chapter) {
+    return slots().betScene ? slots().betScene(chapter) : nullptr;
+}
+
+void MapLinks::showPromptTip(fw::Node* parent, int type, const char* noticeEvent) {
+    callIfSet(slots().promptTip, parent, type, noticeEvent);
+}
+
+void MapLinks::openShop(fw::Node* parent, ShopTab tab) {
+    callIfSet(slots().shop, parent, tab);
+}
+
+void MapLinks::openSkinShop(fw::Node* parent) {
+    callIfSet(slots().skinShop, parent);
+}
+
+void MapLinks::openHeadIcons(fw::Node* parent) {
+    callIfSet(slots().headIcons, parent);
+}
+
+void MapLinks::openExitGame(fw::Node* parent) {
+    callIfSet(slots().exitGame, parent);
+}
+
+void MapLinks::openEarn(fw::Node* parent) {
+    callIfSet(slots().earn, parent);
+}
+
+bool MapLinks::checkGuide(int step, fw::Node* screen) {
+    return slots().guide ? slots().guide(step, screen) : false;
+}
+
+void MapLinks::checkCampaign(fw::Node* map) {
+    callIfSet(slots().campaignCheck, map);
+}
+
+void MapLinks::openCampaign(fw::Node* map) {
+    callIfSet(slots().campaign, map);
+}
+
+void MapLinks::openDailyLucky(fw::Node* map) {
+    callIfSet(slots().dailyLucky, map);
+}
+
+void MapLinks::openRate(fw::Node* map) {
+    callIfSet(slots().rate, map);
+}
+
+void MapLinks::openSettings(fw::Node* map) {
+    callIfSet(slots().settings, map);
+}
+
+void MapLinks::checkRateReward(fw::Node* map) {
+    callIfSet(slots().rateRewardCheck, map);
+}
