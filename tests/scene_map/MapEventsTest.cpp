@@ -1,0 +1,176 @@
+// What the map does on entry (music, interstitial or rate popup, install check), on the back key,
+// every second (campaign check, install reward) and on the host's results ("new_data_back").
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MapSceneTest.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/platform/SettingsStore.h"
+#include "framework/ui/Text.h"
+#include "profile/User.h"
+#include "scenes/map/ChooseMissionScene.h"
+#include "shell/OperationResult.h"
+#include "support/RecordedAudio.h"
+
+namespace fwtest {
+namespace {
+
+class MapEventsTest : public MapSceneTest {
+protected:
+    bool hostWasAsked(const std::string& call) {
+        for (const std::string& made : hostCalls)
+            if (made == call) return true;
+        return false;
+    }
+    void takeHostCalls() {
+        for (std::string& call : host.takeCalls())
+            hostCalls.push_back(std::move(call));
+    }
+    void dataBack(int operation, int result, int success) {
+        OperationResult record{operation, result, success};
+        fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
+                                                                               &record);
+    }
+    int count(const std::string& link) const {
+        return static_cast<int>(std::count(linksUsed.begin(), linksUsed.end(), link));
+    }
+    std::string text(int tag) { return dynamic_cast<fw::ui::Text*>(topBarNode(tag))->getString(); }
+    std::vector<std::string> hostCalls;
+};
+
+TEST_F(MapEventsTest, EntryPreloadsAdsPlaysTheMusicAndAsksForAnInterstitial) {
+    openMap(1);
+    takeHostCalls();
+    EXPECT_TRUE(hostWasAsked("CacheVideoAds"));
+    EXPECT_TRUE(hostWasAsked("CacheAdvertise"));
+    EXPECT_TRUE(hostWasAsked("ShowAdvertise"));
+    EXPECT_FALSE(hostWasAsked("ShowAdvertiseWithDelay"));
+    bool music = false;
+    for (const fw::AudioCall& call : recordedAudioCalls())
+        music = music || (call.operation == "playBackgroundMusic" &&
+                          call.arguments[0] == "sound/background.mp3");
+    EXPECT_TRUE(music);
+    EXPECT_TRUE(User::Instance()->installCheckReady);
+}
+
+TEST_F(MapEventsTest, FromLoadingTheInterstitialWaitsAndTheInstallCheckRunsAfterOnePointThree) {
+    User* user = User::Instance();
+    user->fromLoading = true;
+    host.installedPackages = {"com.morvani.pelicorra"};
+    user->SetInstallExpireTime(1, "0");
+    user->SetInstallWaitItem(1, 1);
+    openMap(1);
+    takeHostCalls();
+    EXPECT_TRUE(hostWasAsked("ShowAdvertiseWithDelay"));
+    EXPECT_FALSE(hostWasAsked("ShowAdvertise"));
+    stepSeconds(1.2);
+    EXPECT_TRUE(promptTips.empty());
+    stepSeconds(0.15);
+    ASSERT_EQ(promptTips.size(), 1u) << "the install reward is announced";
+    EXPECT_EQ(promptTips[0].type, 4);
+    EXPECT_EQ(promptTips[0].noticeEvent, "updateUserData");
+}
+
+TEST_F(MapEventsTest, DueRatePopupTakesTheInterstitialsPlace) {
+    struct Case {
+        int level;
+        bool shown, later, rateAsked;
+    };
+    for (const Case& c : {Case{3, false, false, true}, Case{2, false, false, false},
+                          Case{5, true, false, false}, Case{5, false, true, false}}) {
+        User::Instance()->level = c.level;
+        auto* store = fw::SettingsStore::getInstance();
+        store->setBoolForKey("isShowRate", c.shown);
+        store->setBoolForKey("rateLater", c.later);
+        linksUsed.clear();
+        hostCalls.clear();
+        host.takeCalls();
+        openMap(1);
+        takeHostCalls();
+        EXPECT_EQ(count("rate"), c.rateAsked ? 1 : 0) << "level " << c.level;
+        EXPECT_EQ(hostWasAsked("ShowAdvertise"), !c.rateAsked) << "level " << c.level;
+    }
+}
+
+TEST_F(MapEventsTest, BackKeyOpensTheExitPromptOtherKeysNothing) {
+    openMap(1);
+    pressKey(fw::KeyCode::Menu);
+    EXPECT_EQ(count("exitGame"), 0);
+    pressKey(fw::KeyCode::Back);
+    EXPECT_EQ(count("exitGame"), 1);
+}
+
+TEST_F(MapEventsTest, EverySecondTheCampaignIsCheckedAndAPendingInstallRewardAnnounced) {
+    openMap(1);
+    const int checks = count("campaignCheck");
+    stepSeconds(3);
+    EXPECT_EQ(count("campaignCheck"), checks + 3);
+    EXPECT_TRUE(promptTips.empty());
+    User::Instance()->installAwardPending = true;
+    stepSeconds(1);
+    EXPECT_FALSE(User::Instance()->installAwardPending);
+    ASSERT_EQ(promptTips.size(), 1u);
+    EXPECT_EQ(promptTips[0].type, 4);
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateSpecialBonus");
+    EXPECT_EQ(count("campaignCheck"), checks + 5);
+}
+
+TEST_F(MapEventsTest, HostResultsGetTheirReactions) {
+    openMap(1);
+    takeHostCalls();
+    hostCalls.clear();
+    dataBack(OperationResult::kRewardVideo, OperationResult::kVideoWatched, 1);
+    ASSERT_EQ(promptTips.size(), 1u);
+    EXPECT_EQ(promptTips[0].type, 2);
+    EXPECT_EQ(promptTips[0].noticeEvent, "updateUserData");
+    dataBack(OperationResult::kRewardVideo, OperationResult::kVideoNotRewarded, 0);
+    takeHostCalls();
+    EXPECT_TRUE(hostWasAsked("CacheVideoAds"));
+    dataBack(OperationResult::kInstallReward, 0, 1);
+    dataBack(OperationResult::kRewardVideo, OperationResult::kVideoAvailable, 1);
+    dataBack(42, 1, 1);
+    EXPECT_EQ(promptTips.size(), 1u);
+    User::Instance()->addChips(4400);
+    dataBack(OperationResult::kPurchase, 15, 1);
+    stepSeconds(1.05);
+    EXPECT_EQ(text(ChooseMissionScene::kChipsText), "4,500");
+}
+
+TEST_F(MapEventsTest, TopBarShowsTheProfileAndCountsToNewValues) {
+    User* user = User::Instance();
+    user->level = 7;
+    openMap(1);
+    EXPECT_EQ(text(ChooseMissionScene::kChipsText), "100");
+    EXPECT_EQ(text(ChooseMissionScene::kCoinsText), "10,000");
+    EXPECT_EQ(text(ChooseMissionScene::kPowerText), std::to_string(user->getProp()));
+    EXPECT_EQ(text(ChooseMissionScene::kLevelText), "Lv.7");
+    user->coins = 12500;
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateUserData");
+    stepSeconds(0.5);
+    const int halfway = std::stoi(text(ChooseMissionScene::kCoinsText).erase(2, 1));
+    EXPECT_GT(halfway, 10000);
+    EXPECT_LT(halfway, 12500);
+    stepSeconds(0.55);
+    EXPECT_EQ(text(ChooseMissionScene::kCoinsText), "12,500");
+}
+
+TEST_F(MapEventsTest, TopBarButtonsClickAndUseTheirLinks) {
+    openMap(1);
+    struct Case {
+        int tag;
+        const char* link;
+    };
+    for (const Case& c :
+         {Case{23, "shop 0"}, Case{25, "shop 1"}, Case{26, "shop 2"}, Case{19, "skinShop"},
+          Case{27, "settings"}, Case{97, "earn"}, Case{20, "campaign"}, Case{15, "headIcons"}}) {
+        linksUsed.clear();
+        press(topBarNode(c.tag));
+        EXPECT_EQ(count(c.link), 1) << c.tag;
+    }
+    EXPECT_EQ(effectsPlayed("click.mp3"), 8);
+}
+
+}  // namespace
+}  // namespace fwtest
