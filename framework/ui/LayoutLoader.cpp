@@ -200,7 +200,7 @@ LayoutTimeline* LayoutLoader::createTimeline(const std::string& layoutName) {
     if (!readLayout(layoutName, document)) return nullptr;
     LayoutTimeline* timeline = LayoutTimeline::create();
     const json::Value& meta = json::object(document, "timeline");
-    timeline->setTimeSpeed(float(json::number(meta, "fps", LayoutTimeline::kDefaultFrameRate)));
+    timeline->setFrameRate(float(json::number(meta, "fps", LayoutTimeline::kDefaultFrameRate)));
     readAnimations(timeline, meta);
     int index = 0;
     const double lastKey = collectTracks(timeline, json::object(document, "root"), index);

@@ -35,7 +35,7 @@ const AnimationInfo* LayoutTimeline::getAnimationInfo(const std::string& name) c
     return found == _animations.end() ? nullptr : &found->second;
 }
 
-void LayoutTimeline::setTimeSpeed(float framesPerSecond) {
+void LayoutTimeline::setFrameRate(float framesPerSecond) {
     if (framesPerSecond > 0) _frameRate = framesPerSecond;
 }
 

@@ -36,8 +36,8 @@ public:
     const AnimationInfo* getAnimationInfo(const std::string& name) const;
     void setDuration(int frames) { _duration = frames; }
     int getDuration() const { return _duration; }
-    void setTimeSpeed(float framesPerSecond);
-    float getTimeSpeed() const { return _frameRate; }
+    void setFrameRate(float framesPerSecond);
+    float getFrameRate() const { return _frameRate; }
 
     // --- Playing ----------------------------------------------------------------------------
     // Plays from `startFrame` to the end of the timeline (or to `endFrame`).

@@ -14,6 +14,8 @@
 #include "desktop/GalleryArt.h"
 #include "desktop/GalleryScene.h"
 #include "desktop/HeadlessRun.h"
+#include "desktop/PlaceholderOverlay.h"
+#include "desktop/PlayScriptCommands.h"
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
 #include "desktop/ScriptRunner.h"
@@ -124,6 +126,7 @@ void GameHost::connectServices(std::function<void()> exitLoop) {
     _services = std::make_unique<DesktopServices>(_hostSettings, std::move(exitLoop));
     auto backend = std::make_unique<NativeHostBackend>();
     _services->registerWith(*backend);
+    _services->setOverlayPresenter(&PlaceholderOverlay::show);
     fw::HostMethods::setBackend(std::move(backend));
 }
 
@@ -177,6 +180,7 @@ int GameHost::runScript() {
     };
     hooks.settings = [] { return SettingsDump::describeAll(); };
     ScriptRunner runner(hooks, _options.outputDirectory);
+    PlayScriptCommands::registerWith(runner);
     runner.stepper().stepFrames(1);
     const int code = runner.run(script);
     if (code != ScriptRunner::kPassed)

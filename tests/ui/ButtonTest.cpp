@@ -146,3 +146,62 @@ TEST_F(ButtonTest, AClickThatRemovesTheButtonIsSafe) {
 
 }  // namespace
 }  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+// Hit tests follow the whole transform: a button under a rotated, scaled parent, with its own
+// anchor and scale, takes exactly the touches on its picture, and the one on top swallows them.
+class ButtonHitTest : public UiTest {
+protected:
+    fw::ui::Button* addButton(fw::Node* parent, fw::Vec2 position, int& clicks) {
+        auto* button = fw::ui::Button::create("button_normal.png");  // 220 x 84
+        button->setPosition(position);
+        button->addClickEventListener([&clicks](fw::Ref*) { ++clicks; });
+        parent->addChild(button);
+        return button;
+    }
+};
+
+TEST_F(ButtonHitTest, FollowsRotationScaleAndAnchor) {
+    fw::Node* parent = fw::Node::create();
+    parent->setPosition(600, 300);
+    parent->setRotation(90);  // clockwise: the parent's x axis points down the screen
+    parent->setScale(0.5f);
+    int clicks = 0;
+    fw::ui::Button* button = addButton(parent, fw::Vec2(0, 0), clicks);
+    button->setAnchorPoint(fw::Vec2(0, 0));
+    button->setScaleX(2);
+    showOnStage(parent);
+    // In the parent the button spans x 0..440, y 0..84; on screen that is x 600..642 and
+    // y 300 down to 80.
+    const std::vector<std::pair<fw::Vec2, bool>> cases = {
+        {{621, 290}, true},  {{621, 90}, true},   {{640, 200}, true}, {{645, 200}, false},
+        {{597, 200}, false}, {{621, 305}, false}, {{621, 75}, false}, {{700, 290}, false},
+    };
+    for (const auto& [point, hits] : cases) {
+        const int before = clicks;
+        tap(point);
+        EXPECT_EQ(clicks - before, hits ? 1 : 0) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(ButtonHitTest, TheButtonOnTopSwallowsUnlessToldNotTo) {
+    fw::Node* parent = fw::Node::create();
+    int lowerClicks = 0, upperClicks = 0;
+    addButton(parent, fw::Vec2(400, 300), lowerClicks);
+    fw::ui::Button* upper = addButton(parent, fw::Vec2(450, 300), upperClicks);
+    showOnStage(parent);
+    tap(fw::Vec2(420, 300));
+    EXPECT_EQ(upperClicks, 1);
+    EXPECT_EQ(lowerClicks, 0);
+    tap(fw::Vec2(300, 300));
+    EXPECT_EQ(lowerClicks, 1);
+    upper->setSwallowTouches(false);
+    tap(fw::Vec2(420, 300));
+    EXPECT_EQ(upperClicks, 2);
+    EXPECT_EQ(lowerClicks, 2);
+}
+
+}  // namespace
+}  // namespace fwtest

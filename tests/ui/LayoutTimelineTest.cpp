@@ -47,7 +47,7 @@ protected:
 
 TEST_F(LayoutTimelineTest, ReadsTheAnimationsAndTheDuration) {
     EXPECT_EQ(timeline->getDuration(), 120);
-    EXPECT_FLOAT_EQ(timeline->getTimeSpeed(), 60);
+    EXPECT_FLOAT_EQ(timeline->getFrameRate(), 60);
     ASSERT_TRUE(timeline->IsAnimationInfoExists("half"));
     EXPECT_EQ(timeline->getAnimationInfo("tail")->startIndex, 60);
     EXPECT_EQ(timeline->getAnimationInfo("tail")->endIndex, 120);

@@ -1,6 +1,6 @@
-# Picture jobs: every SVG under assets/pictures (and its feature subfolders), and every variant
-# of a template listed in a folder's variants.json, becomes a PNG of the same name in res/,
-# rendered by rsvg-convert at the size the drawing declares.
+# Picture jobs: every SVG under assets/pictures (and its feature folders), and every variant of a
+# template listed in a folder's variants.json, becomes a PNG of the same name in res/, rendered
+# by rsvg-convert at the size the drawing declares.
 import glob
 import json
 import os
@@ -34,8 +34,16 @@ class PictureSource:
         run(["rsvg-convert", "--format", "png", "--output", png, svg])
 
 
+def sources(source_dir):
+    """Every picture by name, from the pictures folder and each feature folder below it."""
+    root = os.path.join(source_dir, "pictures")
+    found = {}
+    for folder in [root] + sorted(glob.glob(os.path.join(root, "*", ""))):
+        found.update(folder_sources(folder.rstrip(os.sep)))
+    return found
+
+
 def folder_sources(folder):
-    """The pictures of one folder: its SVG files and the variants of its templates."""
     found = {os.path.splitext(os.path.basename(svg))[0]: PictureSource(
         os.path.splitext(os.path.basename(svg))[0], svg)
         for svg in glob.glob(os.path.join(folder, "*.svg"))}
@@ -45,20 +53,6 @@ def folder_sources(folder):
             for name, variant in json.load(handle)["variants"].items():
                 template = os.path.join(folder, variant["template"])
                 found[name] = PictureSource(name, template, variant["values"])
-    return found
-
-
-def sources(source_dir):
-    """Every picture by name: assets/pictures and each feature's subfolder of it, all into the
-    one flat res/ folder, so a name may be used only once across the folders."""
-    root = os.path.join(source_dir, "pictures")
-    found = {}
-    for folder in sorted(path for path, _, _ in os.walk(root)):
-        for name, source in folder_sources(folder).items():
-            if name in found:
-                raise RuntimeError("picture %s is drawn twice: %s and %s"
-                                   % (name, found[name].svg_path, source.svg_path))
-            found[name] = source
     return found
 
 

@@ -1,0 +1,60 @@
+// The real executable plays a scripted run headless: it waits, takes a shot, hands the game a
+// host result and dumps the screen and the settings; a bad line stops it with its number.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "framework/render/Image.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+class ScriptedRunTest : public ::testing::Test {
+protected:
+    // Runs the game on `script`; answers the exit code.
+    int play(const std::string& script, const std::string& extra = "") {
+        std::ofstream(folder.file("run.txt")) << script;
+        const std::string command = std::string(TIDEWICK_BINARY_DIR) +
+                                    "/host/tidewick --headless --script " + folder.file("run.txt") +
+                                    " --data-dir " + folder.file("data") + " --out " +
+                                    folder.path() + " " + extra + " 2> " + folder.file("log");
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    nlohmann::json dump(const std::string& name) {
+        std::ifstream in(folder.file(name));
+        return nlohmann::json::parse(in);
+    }
+    std::string log() {
+        std::ifstream in(folder.file("log"));
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fwtest::TempDirectory folder;
+};
+
+TEST_F(ScriptedRunTest, WaitsShootsHandsOverAHostResultAndDumps) {
+    ASSERT_EQ(play("wait 2\nshot start\ndump before\nhost 100 201 0\nwait 0.1\ndump after\n",
+                   "--set gems=40"),
+              0)
+        << log();
+    fw::Image shot;
+    ASSERT_TRUE(shot.loadFile(folder.file("start.png")));
+    EXPECT_EQ(shot.width(), 1334);
+    EXPECT_EQ(shot.height(), 750);
+    const auto before = dump("before.json");
+    EXPECT_EQ(before["scene"]["box"], (nlohmann::json{0, 0, 1334, 750}));
+    EXPECT_EQ(before["settings"]["gems"], 40);
+    // A watched reward video pays 5 chips, whatever the host said of its success.
+    EXPECT_EQ(dump("after.json")["settings"]["gems"], 45);
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
+TEST_F(ScriptedRunTest, ALineThatCannotRunStopsWithItsNumber) {
+    EXPECT_EQ(play("wait 1\nfly away\n"), 2);
+    EXPECT_NE(log().find("line 2: unknown command \"fly\""), std::string::npos) << log();
+}
+
+}  // namespace
