@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "MapSceneTest.h"
+#include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/ui/Text.h"
+#include "popups/Shopping.h"
 #include "profile/User.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/GuideManager.h"
 #include "shell/OperationResult.h"
 #include "support/RecordedAudio.h"
 
@@ -37,6 +40,18 @@ protected:
         return static_cast<int>(std::count(linksUsed.begin(), linksUsed.end(), link));
     }
     std::string text(int tag) { return dynamic_cast<fw::ui::Text*>(topBarNode(tag))->getString(); }
+    static bool endsWith(const std::string& text, const std::string& end) {
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+    // The video reward (type 2) and the install reward (type 4), both refreshing the top bar
+    // when they close.
+    static bool isChipsTip(const std::string& tip) {
+        return endsWith(tip, " chips.|updateUserData");
+    }
+    static bool isCoinsTip(const std::string& tip) {
+        return endsWith(tip, " coins.|updateUserData");
+    }
     std::vector<std::string> hostCalls;
 };
 
@@ -66,11 +81,11 @@ TEST_F(MapEventsTest, FromLoadingTheInterstitialWaitsAndTheInstallCheckRunsAfter
     EXPECT_TRUE(hostWasAsked("ShowAdvertiseWithDelay"));
     EXPECT_FALSE(hostWasAsked("ShowAdvertise"));
     stepSeconds(1.2);
-    EXPECT_TRUE(promptTips.empty());
+    EXPECT_TRUE(promptTips().empty());
     stepSeconds(0.15);
-    ASSERT_EQ(promptTips.size(), 1u) << "the install reward is announced";
-    EXPECT_EQ(promptTips[0].type, 4);
-    EXPECT_EQ(promptTips[0].noticeEvent, "updateUserData");
+    ASSERT_EQ(promptTips().size(), 1u) << "the install reward is announced";
+    EXPECT_TRUE(isCoinsTip(promptTips()[0]));
+    EXPECT_EQ(User::Instance()->coins, 12000);
 }
 
 TEST_F(MapEventsTest, DueRatePopupTakesTheInterstitialsPlace) {
@@ -107,12 +122,12 @@ TEST_F(MapEventsTest, EverySecondTheCampaignIsCheckedAndAPendingInstallRewardAnn
     const int checks = count("campaignCheck");
     stepSeconds(3);
     EXPECT_EQ(count("campaignCheck"), checks + 3);
-    EXPECT_TRUE(promptTips.empty());
+    EXPECT_TRUE(promptTips().empty());
     User::Instance()->installAwardPending = true;
     stepSeconds(1);
     EXPECT_FALSE(User::Instance()->installAwardPending);
-    ASSERT_EQ(promptTips.size(), 1u);
-    EXPECT_EQ(promptTips[0].type, 4);
+    ASSERT_EQ(promptTips().size(), 1u);
+    EXPECT_TRUE(isCoinsTip(promptTips()[0]));
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateSpecialBonus");
     EXPECT_EQ(count("campaignCheck"), checks + 5);
 }
@@ -122,16 +137,15 @@ TEST_F(MapEventsTest, HostResultsGetTheirReactions) {
     takeHostCalls();
     hostCalls.clear();
     dataBack(OperationResult::kRewardVideo, OperationResult::kVideoWatched, 1);
-    ASSERT_EQ(promptTips.size(), 1u);
-    EXPECT_EQ(promptTips[0].type, 2);
-    EXPECT_EQ(promptTips[0].noticeEvent, "updateUserData");
+    ASSERT_EQ(promptTips().size(), 1u);
+    EXPECT_TRUE(isChipsTip(promptTips()[0])) << promptTips()[0];
     dataBack(OperationResult::kRewardVideo, OperationResult::kVideoNotRewarded, 0);
     takeHostCalls();
     EXPECT_TRUE(hostWasAsked("CacheVideoAds"));
     dataBack(OperationResult::kInstallReward, 0, 1);
     dataBack(OperationResult::kRewardVideo, OperationResult::kVideoAvailable, 1);
     dataBack(42, 1, 1);
-    EXPECT_EQ(promptTips.size(), 1u);
+    EXPECT_EQ(promptTips().size(), 1u);
     User::Instance()->addChips(4400);
     dataBack(OperationResult::kPurchase, 15, 1);
     stepSeconds(1.05);
@@ -156,20 +170,51 @@ TEST_F(MapEventsTest, TopBarShowsTheProfileAndCountsToNewValues) {
     EXPECT_EQ(text(ChooseMissionScene::kCoinsText), "12,500");
 }
 
-TEST_F(MapEventsTest, TopBarButtonsClickAndUseTheirLinks) {
+int shopsOn(fw::Node* node) {
+    int shops = 0;
+    for (fw::Node* child : node->getChildren())
+        shops += dynamic_cast<Shopping*>(child) != nullptr;
+    return shops;
+}
+
+TEST_F(MapEventsTest, TopBarButtonsClickAndOpenTheirScreens) {
     openMap(1);
     struct Case {
         int tag;
         const char* link;
     };
-    for (const Case& c :
-         {Case{23, "shop 0"}, Case{25, "shop 1"}, Case{26, "shop 2"}, Case{19, "skinShop"},
-          Case{27, "settings"}, Case{97, "earn"}, Case{20, "campaign"}, Case{15, "headIcons"}}) {
+    for (const Case& c : {Case{19, "skinShop"}, Case{27, "settings"}, Case{97, "earn"},
+                          Case{20, "campaign"}, Case{15, "headIcons"}}) {
         linksUsed.clear();
         press(topBarNode(c.tag));
         EXPECT_EQ(count(c.link), 1) << c.tag;
     }
-    EXPECT_EQ(effectsPlayed("click.mp3"), 8);
+    EXPECT_EQ(effectsPlayed("click.mp3"), 5);
+    for (int tag : {23, 25, 26}) {
+        openMap(1);
+        clearRecordedAudioCalls();
+        press(topBarNode(tag));
+        EXPECT_EQ(effectsPlayed("click.mp3"), 1) << tag;
+        EXPECT_EQ(shopsOn(map()), 1) << tag;
+    }
+}
+
+TEST_F(MapEventsTest, NewPlayersMapShowsTheGuideInsteadOfTheDailyLucky) {
+    fw::SettingsStore::getInstance()->setIntegerForKey("guideIndex", 0);
+    User::destroyInstance();
+    openMap(1);
+    EXPECT_TRUE(GuideManager::getInstance()->guideOverlay);
+    EXPECT_EQ(count("dailyLucky"), 0);
+}
+
+TEST_F(MapEventsTest, DailyLuckyOpensOnAboutThreeMapsInTen) {
+    constexpr int kMaps = 60;
+    for (int i = 0; i < kMaps; ++i) {
+        fw::Clock::advanceMicros(7 * 1000000LL);
+        openMap(1);
+    }
+    EXPECT_GT(count("dailyLucky"), kMaps * 15 / 100);
+    EXPECT_LT(count("dailyLucky"), kMaps * 45 / 100);
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include "config/ChapterData.h"
 #include "config/XmlParser.h"
 #include "framework/base/Director.h"
+#include "framework/platform/SettingsStore.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Scene.h"
+#include "framework/ui/LayoutRoot.h"
+#include "framework/ui/Text.h"
+#include "popups/PromptTip.h"
 #include "profile/User.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/map/MapLinks.h"
 #include "shell/CFunctionalManager.h"
 #include "support/RecordedAudio.h"
@@ -33,6 +38,7 @@ void MapSceneTest::SetUp() {
     for (const char* path : {"res/", "config/", "sound/"})
         files->addSearchPath(path, true);
     XmlParser::createWithFile("chapter.xml");
+    fw::SettingsStore::getInstance()->setIntegerForKey("guideIndex", GuideManager::kStepCount);
     CFunctionalManager::getInstance()->connectToHost();
     fillLinks();
 }
@@ -49,9 +55,6 @@ void MapSceneTest::fillLinks() {
         chaptersEntered.push_back(chapter);
         return fw::Scene::create();
     };
-    slots.promptTip = [this](fw::Node*, int type, const char* event) {
-        promptTips.push_back({type, event});
-    };
     auto record = [this](const char* name) {
         return [this, name](fw::Node*) { linksUsed.push_back(name); };
     };
@@ -64,9 +67,6 @@ void MapSceneTest::fillLinks() {
     slots.earn = record("earn");
     slots.settings = record("settings");
     slots.campaign = record("campaign");
-    slots.shop = [this](fw::Node*, MapLinks::ShopTab tab) {
-        linksUsed.push_back("shop " + std::to_string(static_cast<int>(tab)));
-    };
 }
 
 void MapSceneTest::openMap(int page) {
@@ -107,6 +107,19 @@ bool MapSceneTest::entered(int sid) const {
         if (chapter->getSid() == sid) return true;
     }
     return false;
+}
+
+std::vector<std::string> MapSceneTest::promptTips() const {
+    std::vector<std::string> shown;
+    fw::Scene* running = fw::Director::getInstance()->getRunningScene();
+    for (fw::Node* child : running ? running->getChildren() : std::vector<fw::Node*>()) {
+        auto* tip = dynamic_cast<PromptTip*>(child);
+        if (tip == nullptr) continue;
+        auto* message = dynamic_cast<fw::ui::Text*>(
+            findByTagPath(tip->getPromptNode(), {PromptTip::kMessagePanel, PromptTip::kMessage}));
+        shown.push_back((message ? message->getString() : "") + "|" + tip->getNoticeEvent());
+    }
+    return shown;
 }
 
 int MapSceneTest::effectsPlayed(const std::string& file) const {

@@ -1,6 +1,6 @@
 // The fixture of the map scene tests: the real assets and chapter file, a recording host, the
-// map's links to other screens filled with recorders, and helpers that open the map, press its
-// dots and arrows, and read what it shows.
+// guide already done, the map's links to screens still to come filled with recorders, and helpers
+// that open the map, press its dots and arrows, and read what it shows.
 #pragma once
 
 #include <string>
@@ -20,15 +20,11 @@ namespace fwtest {
 
 class MapSceneTest : public FrameworkTest {
 protected:
-    struct PromptTipAsked {
-        int type;
-        std::string noticeEvent;
-    };
-
     void SetUp() override;
     void TearDown() override;
 
-    // Runs (or replaces the running scene with) the map on `page` and steps through its entering transition.
+    // Runs (or replaces the running scene with) the map on `page` and steps through its entering
+    // transition.
     void openMap(int page);
     ChooseMissionScene* map() const { return _map; }
     fw::Node* topBarNode(int tag) const;
@@ -41,10 +37,12 @@ protected:
     // True once the chapter of `sid` was asked to open in the bet scene.
     bool entered(int sid) const;
     int effectsPlayed(const std::string& file) const;
+    // The messages of the prompt tips on the running scene, each with the event it sends when
+    // it closes ("message|event").
+    std::vector<std::string> promptTips() const;
 
     RecordingHost host;
     std::vector<ChapterData*> chaptersEntered;
-    std::vector<PromptTipAsked> promptTips;
     std::vector<std::string> linksUsed;
 
 private:

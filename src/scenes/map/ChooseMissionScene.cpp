@@ -1,7 +1,6 @@
 // The map scene: pages, dots, the marker, the top bar, the timed checks and the events it hears.
 #include "scenes/map/ChooseMissionScene.h"
 
-#include <sys/time.h>
 #include <cstdlib>
 #include <string>
 
@@ -143,7 +142,7 @@ bool ChooseMissionScene::init() {
     SpecBonus_Init();
     SpecBonus_FreshUI();
     scheduleChecks();
-    srand48(static_cast<long>(time(nullptr)));
+    srand48(static_cast<long>(StringKit::getcurrentTimeSceconds()));
     offerGuideOrDailyLucky();
     claimTouches();
     User::Instance()->installCheckReady = true;

@@ -1,6 +1,10 @@
 // The map's links to the screens built elsewhere (empty slots until those screens land).
 #include "scenes/map/MapLinks.h"
 
+#include "popups/PromptTip.h"
+#include "popups/Shopping.h"
+#include "scenes/map/GuideManager.h"
+
 namespace {
 
 template <typename Slot, typename... Args>
@@ -20,11 +24,18 @@ fw::Scene* MapLinks::betScene(ChapterData* chapter) {
 }
 
 void MapLinks::showPromptTip(fw::Node* parent, int type, const char* noticeEvent) {
-    callIfSet(slots().promptTip, parent, type, noticeEvent);
+    if (parent == nullptr) return;
+    if (PromptTip* tip = PromptTip::create(type, noticeEvent, "")) parent->addChild(tip);
 }
 
 void MapLinks::openShop(fw::Node* parent, ShopTab tab) {
-    callIfSet(slots().shop, parent, tab);
+    // By tab, in the order of ShopTab.
+    static constexpr void (Shopping::*kChoose[])(fw::Ref*) = {
+        &Shopping::choiceChips, &Shopping::choiceProps, &Shopping::choiceCoins};
+    Shopping* shop = Shopping::create();
+    if (parent == nullptr || shop == nullptr) return;
+    parent->addChild(shop);
+    (shop->*kChoose[static_cast<int>(tab)])(nullptr);
 }
 
 void MapLinks::openSkinShop(fw::Node* parent) {
@@ -44,7 +55,7 @@ void MapLinks::openEarn(fw::Node* parent) {
 }
 
 bool MapLinks::checkGuide(int step, fw::Node* screen) {
-    return slots().guide ? slots().guide(step, screen) : false;
+    return GuideManager::getInstance()->checkGuide(step, screen) != 0;
 }
 
 void MapLinks::checkCampaign(fw::Node* map) {

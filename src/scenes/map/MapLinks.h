@@ -2,9 +2,9 @@
 // shop, the head icons, the exit and earn prompts, the guide and the map popups (campaign, daily
 // lucky, rate, settings). The map reaches them only through here.
 //
-// SEAM: while those screens have not landed on main, each link is an empty slot that does
-// nothing (answers nullptr / false); each names the call it becomes. Tests fill the slots to see
-// what the map asks for.
+// SEAM: the screens that have not landed on main yet are empty slots that do nothing (answer
+// nullptr); each names the call it becomes. Tests fill the slots to see what the map asks for.
+// The prompt tip, the shop and the guide are called directly.
 #pragma once
 
 #include <functional>
@@ -23,17 +23,12 @@ public:
     struct Slots {
         // ChapterBetScene::createScene(chapter).
         std::function<fw::Scene*(ChapterData* chapter)> betScene;
-        // PromptTip::create(type, noticeEvent, "") added to `parent`.
-        std::function<void(fw::Node* parent, int type, const char* noticeEvent)> promptTip;
-        // Shopping::create() on its tab, SkinShopping::create(), HeadIconScene::create(),
-        // ExitGame::create(), EarnPrompt::create(), added to `parent`.
-        std::function<void(fw::Node* parent, ShopTab tab)> shop;
+        // SkinShopping::create(), HeadIconScene::create(), ExitGame::create(),
+        // EarnPrompt::create(), added to `parent`.
         std::function<void(fw::Node* parent)> skinShop;
         std::function<void(fw::Node* parent)> headIcons;
         std::function<void(fw::Node* parent)> exitGame;
         std::function<void(fw::Node* parent)> earn;
-        // GuideManager::checkGuide(step, screen): true when the guide shows that step.
-        std::function<bool(int step, fw::Node* screen)> guide;
         // The map popups on `map`: the campaign check (every second and on
         // "updateSpecialBonus"), the campaign popup, the daily lucky offer, the rate popup, the
         // settings popup and the rate reward check (on return to the foreground).
@@ -49,12 +44,15 @@ public:
     static Slots& slots();
 
     static fw::Scene* betScene(ChapterData* chapter);
+    // Adds a PromptTip of `type` (empty text) that dispatches `noticeEvent` when it closes.
     static void showPromptTip(fw::Node* parent, int type, const char* noticeEvent);
+    // Adds a Shopping layer opened on `tab`.
     static void openShop(fw::Node* parent, ShopTab tab);
     static void openSkinShop(fw::Node* parent);
     static void openHeadIcons(fw::Node* parent);
     static void openExitGame(fw::Node* parent);
     static void openEarn(fw::Node* parent);
+    // True when the guide shows `step` over `screen`.
     static bool checkGuide(int step, fw::Node* screen);
     static void checkCampaign(fw::Node* map);
     static void openCampaign(fw::Node* map);
