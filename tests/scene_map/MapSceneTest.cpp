@@ -44,6 +44,8 @@ void MapSceneTest::SetUp() {
 }
 
 void MapSceneTest::TearDown() {
+    for (const LogLine& line : log.warnings())
+        ADD_FAILURE() << "warning: " << line.tag << ": " << line.message;
     MapLinks::slots() = MapLinks::Slots();
     ProfileHostServices::set(nullptr);
     FrameworkTest::TearDown();

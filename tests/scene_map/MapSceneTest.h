@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/FrameworkTest.h"
+#include "support/LogCapture.h"
 #include "support/RecordingHost.h"
 
 class ChapterData;
@@ -41,6 +42,8 @@ protected:
     // it closes ("message|event").
     std::vector<std::string> promptTips() const;
 
+    // The map runs without a single warning (missing pictures, layouts, fonts or nodes).
+    LogCapture log;
     RecordingHost host;
     std::vector<ChapterData*> chaptersEntered;
     std::vector<std::string> linksUsed;
