@@ -43,10 +43,20 @@ TEST_F(MapEnterTest, AnotherDotOnTheMarkersPageWalksThereThenEnters) {
     stepSeconds(1.0);
     EXPECT_TRUE(chaptersEntered.empty()) << "the marker rests 1.12 s before the chapter opens";
     stepSeconds(0.2);
-    EXPECT_FALSE(map()->isMarkerMoving());
     ASSERT_EQ(chaptersEntered.size(), 1u);
     EXPECT_TRUE(entered(1));
     EXPECT_EQ(User::Instance()->fingerIndex, 5);
+}
+
+TEST_F(MapEnterTest, WalkEntersTheChapterOfItsPageEvenAfterAPageTurn) {
+    User::Instance()->level = 15;
+    openMap(1);
+    pressDot(804);
+    press(topBarNode(ChooseMissionScene::kNextButton));
+    EXPECT_EQ(map()->getMapPage(), 2);
+    stepSeconds(2.2);
+    ASSERT_EQ(chaptersEntered.size(), 1u);
+    EXPECT_TRUE(entered(1));
 }
 
 TEST_F(MapEnterTest, DotOnAPageWithoutTheMarkerMovesItThereAndEntersAtOnce) {

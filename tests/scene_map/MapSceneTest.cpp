@@ -44,6 +44,7 @@ void MapSceneTest::SetUp() {
 }
 
 void MapSceneTest::TearDown() {
+    _map = nullptr;
     for (const LogLine& line : log.warnings())
         ADD_FAILURE() << "warning: " << line.tag << ": " << line.message;
     MapLinks::slots() = MapLinks::Slots();

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/RefPtr.h"
+#include "scenes/map/ChooseMissionScene.h"
 #include "support/FrameworkTest.h"
 #include "support/LogCapture.h"
 #include "support/RecordingHost.h"
 
 class ChapterData;
-class ChooseMissionScene;
 
 namespace fw {
 class Node;
@@ -27,7 +28,8 @@ protected:
     // Runs (or replaces the running scene with) the map on `page` and steps through its entering
     // transition.
     void openMap(int page);
-    ChooseMissionScene* map() const { return _map; }
+    // The map opened last; held, so that it outlives its replacement by another scene.
+    ChooseMissionScene* map() const { return _map.get(); }
     fw::Node* topBarNode(int tag) const;
     fw::Node* dot(int dotTag) const;
     // Taps the centre of a node as a finger would.
@@ -50,7 +52,7 @@ protected:
 
 private:
     void fillLinks();
-    ChooseMissionScene* _map = nullptr;
+    fw::RefPtr<ChooseMissionScene> _map;
 };
 
 }  // namespace fwtest

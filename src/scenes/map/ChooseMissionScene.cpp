@@ -197,8 +197,8 @@ void ChooseMissionScene::onDataBack(fw::EventCustom* event) {
         MapLinks::showPromptTip(running, 4, tidewick::kEventUpdateUserData);
     } else if (result->operation == OperationResult::kPurchase) {
         updateUserData();
-        for (fw::Node** popup : {&dailyLuckyPopup, &campaignPopup}) {
-            if (*popup != nullptr) (*popup)->removeFromParent();
+        for (fw::RefPtr<fw::Node>* popup : {&dailyLuckyPopup, &campaignPopup}) {
+            if (*popup) (*popup)->removeFromParent();
             *popup = nullptr;
         }
     }
@@ -396,17 +396,7 @@ void ChooseMissionScene::Map_Create(int page) {
     if (page < 1 || page > kPageCount) return;
     fw::Node* background = topBarChild(kBackground);
     if (background == nullptr) return;
-    if (fw::Node* old = background->getChildByTag(kPageTag)) {
-        background->removeChild(old, true);
-        pageNode = nullptr;
-        auto* frames = fw::SpriteFrameCache::getInstance();
-        frames->removeUnusedSpriteFrames();
-        fw::TextureCache::getInstance()->removeUnusedTextures();
-        // The map's own sheet stays whole while the map lives: frames of it that nothing showed
-        // at this moment would otherwise be gone for the rest of the scene.
-        frames->removeSpriteFramesFromFile(kSheet);
-        frames->addSpriteFramesWithFile(kSheet);
-    }
+    if (fw::Node* old = background->getChildByTag(kPageTag)) dropPage(background, old);
     const std::string file = "map_" + std::to_string(page) + ".csb";
     fw::ui::LayoutRoot* built = fw::ui::LayoutLoader::createNode(file);
     if (built == nullptr) return;
@@ -416,17 +406,34 @@ void ChooseMissionScene::Map_Create(int page) {
         built->runAction(timeline);
         timeline->gotoFrameAndPlay(0, true);
     }
-    const bool markerHere = marker.page == page;
-    setMarkerVisible(markerHere);
+    setMarkerVisible(marker.page == page);
+    wireDots(page, marker.page == page ? marker.dotTag : 0);
+    MapDecorations::decorate(built);
+}
+
+// The old page goes with the pictures and frames only it used.
+void ChooseMissionScene::dropPage(fw::Node* background, fw::Node* old) {
+    background->removeChild(old, true);
+    pageNode = nullptr;
+    auto* frames = fw::SpriteFrameCache::getInstance();
+    frames->removeUnusedSpriteFrames();
+    fw::TextureCache::getInstance()->removeUnusedTextures();
+    // The map's own sheet stays whole while the map lives: frames of it that nothing showed at
+    // this moment would otherwise be gone for the rest of the scene.
+    frames->removeSpriteFramesFromFile(kSheet);
+    frames->addSpriteFramesWithFile(kSheet);
+}
+
+// Each dot enters by a press and carries its level; the marker stands on `markerDotTag`.
+void ChooseMissionScene::wireDots(int page, int markerDotTag) {
     fw::Node* container = dotContainer();
     for (int tag = MapDotPlace::kFirstDotTag; container && tag <= MapDotPlace::kLastDotTag; ++tag) {
         auto* dot = dynamic_cast<fw::ui::Button*>(container->getChildByTag(tag));
         if (dot == nullptr) continue;
         dot->addClickEventListener([this](fw::Ref* sender) { Map_ClickDot(sender); });
-        if (markerHere && tag == marker.dotTag) placeMarkerOn(dot);
+        if (tag == markerDotTag) placeMarkerOn(dot);
         labelDot(dot, MapDotPlace::levelOf(page, tag));
     }
-    MapDecorations::decorate(built);
 }
 
 void ChooseMissionScene::placeMarkerOn(fw::Node* dot) {
@@ -506,27 +513,28 @@ void ChooseMissionScene::Map_MoveDotFinger(int dotTag, bool enterAfter) {
     const fw::Vec2 target = Map_GetDotPosition(dotTag) + kMarkerOffset;
     markerMoving = true;
     if (fw::Node* button = topBarChild(kMarkerButton)) {
-        button->runAction(fw::Sequence::create(
-            fw::MoveTo::create(kMarkerWalkSeconds, target), fw::CallFunc::create([button] {
-                fw::ParticleSystem* burst = fw::ParticleSystem::create(kMarkerParticles);
-                burst->setTexture(
-                    fw::TextureCache::getInstance()->addImage(kMarkerParticleTexture));
-                burst->setAutoRemoveOnFinish(true);
-                burst->setPosition(kMarkerParticlePlace);
-                button->addChild(burst);
-            })));
+        button->runAction(
+            fw::Sequence::create(fw::MoveTo::create(kMarkerWalkSeconds, target),
+                                 fw::CallFunc::create([button] { burstOn(button); })));
     }
-    auto arrive = fw::CallFunc::create([this, enterAfter] {
+    // The walk enters the chapter of the page it began on, even if the player turned the page
+    // meanwhile.
+    auto* arrive = fw::CallFunc::create([this, enterAfter, page = mapPage] {
         markerMoving = false;
-        if (enterAfter) Map_Enter();
+        if (enterAfter) enterChapterOfPage(page);
     });
-    if (fw::Node* picture = topBarChild(kMarkerPicture)) {
-        picture->runAction(fw::Sequence::create(fw::MoveTo::create(kMarkerWalkSeconds, target),
-                                                fw::DelayTime::create(kMarkerRestSeconds), arrive));
-    } else {
-        runAction(fw::Sequence::create(
-            fw::DelayTime::create(kMarkerWalkSeconds + kMarkerRestSeconds), arrive));
-    }
+    if (fw::Node* picture = topBarChild(kMarkerPicture))
+        picture->runAction(fw::MoveTo::create(kMarkerWalkSeconds, target));
+    runAction(fw::Sequence::create(fw::DelayTime::create(kMarkerWalkSeconds),
+                                   fw::DelayTime::create(kMarkerRestSeconds), arrive));
+}
+
+void ChooseMissionScene::burstOn(fw::Node* button) {
+    fw::ParticleSystem* burst = fw::ParticleSystem::create(kMarkerParticles);
+    burst->setTexture(fw::TextureCache::getInstance()->addImage(kMarkerParticleTexture));
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(kMarkerParticlePlace);
+    button->addChild(burst);
 }
 
 void ChooseMissionScene::Map_ClickDot(fw::Ref* sender) {
@@ -549,9 +557,13 @@ void ChooseMissionScene::Map_ClickDot(fw::Ref* sender) {
 }
 
 void ChooseMissionScene::Map_Enter() {
+    enterChapterOfPage(mapPage);
+}
+
+void ChooseMissionScene::enterChapterOfPage(int page) {
     auto& chapters = GameDataManager::getInstance()->chapterList;
-    const size_t index = static_cast<size_t>(mapPage - 1);
-    if (mapPage < 1 || index >= chapters.size() || !chapters[index]) return;
+    const size_t index = static_cast<size_t>(page - 1);
+    if (page < 1 || index >= chapters.size() || !chapters[index]) return;
     if (fw::Scene* bet = MapLinks::betScene(chapters[index].get()))
         fw::Director::getInstance()->replaceScene(bet);
 }

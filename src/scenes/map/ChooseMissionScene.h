@@ -126,6 +126,10 @@ private:
     void checkInstallAwardAfterLoading();
     bool rateIsDue() const;
 
+    void enterChapterOfPage(int page);
+    void dropPage(fw::Node* background, fw::Node* old);
+    void wireDots(int page, int markerDotTag);
+    static void burstOn(fw::Node* button);
     void placeMarkerOn(fw::Node* dot);
     void labelDot(fw::Node* dot, int dotLevel);
     void setMarkerVisible(bool visible);
@@ -144,8 +148,9 @@ private:
     int bonusState = -1;
     int bonusRemaining = -1;
     int waitTicks = 0;
-    fw::Node* dailyLuckyPopup = nullptr;
-    fw::Node* campaignPopup = nullptr;
+    // Held, so that a popup that closed by itself is never a dangling pointer here.
+    fw::RefPtr<fw::Node> dailyLuckyPopup;
+    fw::RefPtr<fw::Node> campaignPopup;
     int rateStars = 0;
     fw::RefPtr<fw::EventListener> keyboardListener;
     fw::RefPtr<fw::EventListener> touchListener;

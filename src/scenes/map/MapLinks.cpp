@@ -29,13 +29,19 @@ void MapLinks::showPromptTip(fw::Node* parent, int type, const char* noticeEvent
 }
 
 void MapLinks::openShop(fw::Node* parent, ShopTab tab) {
-    // By tab, in the order of ShopTab.
-    static constexpr void (Shopping::*kChoose[])(fw::Ref*) = {
-        &Shopping::choiceChips, &Shopping::choiceProps, &Shopping::choiceCoins};
+    struct Choice {
+        ShopTab tab;
+        void (Shopping::*choose)(fw::Ref*);
+    };
+    static constexpr Choice kChoices[] = {{ShopTab::Chips, &Shopping::choiceChips},
+                                          {ShopTab::Props, &Shopping::choiceProps},
+                                          {ShopTab::Coins, &Shopping::choiceCoins}};
     Shopping* shop = Shopping::create();
     if (parent == nullptr || shop == nullptr) return;
     parent->addChild(shop);
-    (shop->*kChoose[static_cast<int>(tab)])(nullptr);
+    for (const Choice& choice : kChoices) {
+        if (choice.tab == tab) (shop->*choice.choose)(nullptr);
+    }
 }
 
 void MapLinks::openSkinShop(fw::Node* parent) {
