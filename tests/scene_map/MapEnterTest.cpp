@@ -19,8 +19,7 @@ TEST_F(MapEnterTest, MarkersOwnDotEntersThePagesChapterAtOnce) {
     User::Instance()->fingerIndex = 23;
     openMap(3);
     pressDot(803);
-    EXPECT_TRUE(entered(3)) << "page 3 enters the third chapter of the list";
-    EXPECT_EQ(chaptersEntered.size(), 1u);
+    EXPECT_EQ(enteredChapter(), 3) << "page 3 enters the third chapter of the list";
 }
 
 TEST_F(MapEnterTest, AnotherDotOnTheMarkersPageWalksThereThenEnters) {
@@ -41,10 +40,9 @@ TEST_F(MapEnterTest, AnotherDotOnTheMarkersPageWalksThereThenEnters) {
         burst = burst || dynamic_cast<fw::ParticleSystem*>(child) != nullptr;
     EXPECT_TRUE(burst) << "the marker lands with a burst";
     stepSeconds(1.0);
-    EXPECT_TRUE(chaptersEntered.empty()) << "the marker rests 1.12 s before the chapter opens";
+    EXPECT_EQ(enteredChapter(), 0) << "the marker rests 1.12 s before the chapter opens";
     stepSeconds(0.2);
-    ASSERT_EQ(chaptersEntered.size(), 1u);
-    EXPECT_TRUE(entered(1));
+    EXPECT_EQ(enteredChapter(), 1);
     EXPECT_EQ(User::Instance()->fingerIndex, 5);
 }
 
@@ -55,8 +53,7 @@ TEST_F(MapEnterTest, WalkEntersTheChapterOfItsPageEvenAfterAPageTurn) {
     press(topBarNode(ChooseMissionScene::kNextButton));
     EXPECT_EQ(map()->getMapPage(), 2);
     stepSeconds(2.2);
-    ASSERT_EQ(chaptersEntered.size(), 1u);
-    EXPECT_TRUE(entered(1));
+    EXPECT_EQ(enteredChapter(), 1);
 }
 
 TEST_F(MapEnterTest, DotOnAPageWithoutTheMarkerMovesItThereAndEntersAtOnce) {
@@ -66,18 +63,17 @@ TEST_F(MapEnterTest, DotOnAPageWithoutTheMarkerMovesItThereAndEntersAtOnce) {
     EXPECT_FALSE(markerVisible());
     pressDot(802);
     EXPECT_EQ(User::Instance()->fingerIndex, 12);
-    EXPECT_TRUE(entered(2));
     EXPECT_FALSE(map()->isMarkerMoving());
+    EXPECT_EQ(enteredChapter(), 2);
 }
 
 TEST_F(MapEnterTest, PageTwoOpensOnlyFromLevelEleven) {
     for (int level : {10, 11}) {
         User::Instance()->level = level;
         User::Instance()->fingerIndex = 1;
-        chaptersEntered.clear();
         openMap(2);
         pressDot(801);
-        EXPECT_EQ(entered(2), level == 11) << "level " << level;
+        EXPECT_EQ(enteredChapter(), level == 11 ? 2 : 0) << "level " << level;
     }
 }
 
@@ -94,7 +90,7 @@ TEST_F(MapEnterTest, LevelUpOntoALaterPageTurnsToItWithTheMarkerOnItsDot) {
     EXPECT_TRUE(markerVisible());
     EXPECT_EQ(markerPosition(), map()->Map_GetDotPosition(810) + ChooseMissionScene::kMarkerOffset);
     EXPECT_FALSE(map()->isMarkerMoving());
-    EXPECT_TRUE(chaptersEntered.empty());
+    EXPECT_EQ(enteredChapter(), 0);
 }
 
 TEST_F(MapEnterTest, LevelUpOnTheShownPageWalksWithoutEntering) {
@@ -108,7 +104,7 @@ TEST_F(MapEnterTest, LevelUpOnTheShownPageWalksWithoutEntering) {
     stepSeconds(2.2);
     EXPECT_EQ(markerPosition(), map()->Map_GetDotPosition(806) + ChooseMissionScene::kMarkerOffset);
     EXPECT_FALSE(map()->isMarkerMoving());
-    EXPECT_TRUE(chaptersEntered.empty());
+    EXPECT_EQ(enteredChapter(), 0);
 }
 
 TEST_F(MapEnterTest, NoWalkWhenTheMarkerIsAlreadyThere) {
@@ -139,7 +135,7 @@ TEST_F(MapEnterTest, MissingChapterEntersNothing) {
     openMap(7);
     GameDataManager::getInstance()->chapterList.resize(3);
     pressDot(801);
-    EXPECT_TRUE(chaptersEntered.empty());
+    EXPECT_EQ(enteredChapter(), 0);
 }
 
 }  // namespace

@@ -5,15 +5,24 @@
 #include <algorithm>
 
 #include "MapSceneTest.h"
+#include "engine/GameDataManager.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/ui/Text.h"
+#include "popups/EarnPrompt.h"
+#include "popups/ExitGame.h"
+#include "popups/HeadIconScene.h"
 #include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
 #include "profile/User.h"
+#include "scenes/map/CampaignPopup.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/DailyLuckyPopup.h"
 #include "scenes/map/GuideManager.h"
+#include "scenes/map/RatePopup.h"
+#include "scenes/map/SettingsPopup.h"
 #include "shell/OperationResult.h"
 #include "support/RecordedAudio.h"
 
@@ -35,9 +44,6 @@ protected:
         OperationResult record{operation, result, success};
         fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
                                                                                &record);
-    }
-    int count(const std::string& link) const {
-        return static_cast<int>(std::count(linksUsed.begin(), linksUsed.end(), link));
     }
     std::string text(int tag) { return dynamic_cast<fw::ui::Text*>(topBarNode(tag))->getString(); }
     static bool endsWith(const std::string& text, const std::string& end) {
@@ -99,12 +105,11 @@ TEST_F(MapEventsTest, DueRatePopupTakesTheInterstitialsPlace) {
         auto* store = fw::SettingsStore::getInstance();
         store->setBoolForKey("isShowRate", c.shown);
         store->setBoolForKey("rateLater", c.later);
-        linksUsed.clear();
         hostCalls.clear();
         host.takeCalls();
         openMap(1);
         takeHostCalls();
-        EXPECT_EQ(count("rate"), c.rateAsked ? 1 : 0) << "level " << c.level;
+        EXPECT_EQ(shown<RatePopup>(map()), c.rateAsked ? 1 : 0) << "level " << c.level;
         EXPECT_EQ(hostWasAsked("ShowAdvertise"), !c.rateAsked) << "level " << c.level;
     }
 }
@@ -112,24 +117,31 @@ TEST_F(MapEventsTest, DueRatePopupTakesTheInterstitialsPlace) {
 TEST_F(MapEventsTest, BackKeyOpensTheExitPromptOtherKeysNothing) {
     openMap(1);
     pressKey(fw::KeyCode::Menu);
-    EXPECT_EQ(count("exitGame"), 0);
+    EXPECT_EQ(shown<ExitGame>(runningScene()), 0);
     pressKey(fw::KeyCode::Back);
-    EXPECT_EQ(count("exitGame"), 1);
+    EXPECT_EQ(shown<ExitGame>(runningScene()), 1);
 }
 
 TEST_F(MapEventsTest, EverySecondTheCampaignIsCheckedAndAPendingInstallRewardAnnounced) {
+    constexpr int kNow = 1000000;
+    GameDataManager::getInstance()->serverTime = -1;
+    fw::SettingsStore::getInstance()->setDoubleForKey("activityTime", kNow + 400000);
     openMap(1);
-    const int checks = count("campaignCheck");
-    stepSeconds(3);
-    EXPECT_EQ(count("campaignCheck"), checks + 3);
+    fw::Node* campaign = topBarNode(ChooseMissionScene::kCampaignButton);
+    stepSeconds(1);
+    EXPECT_FALSE(campaign->isVisible()) << "not offered while the server time is unknown";
+    GameDataManager::getInstance()->serverTime = kNow;
+    stepSeconds(1);
+    EXPECT_TRUE(campaign->isVisible());
+    GameDataManager::getInstance()->serverTime = kNow + 200000;
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateSpecialBonus");
+    EXPECT_FALSE(campaign->isVisible()) << "checked at once on the event";
     EXPECT_TRUE(promptTips().empty());
     User::Instance()->installAwardPending = true;
     stepSeconds(1);
     EXPECT_FALSE(User::Instance()->installAwardPending);
     ASSERT_EQ(promptTips().size(), 1u);
     EXPECT_TRUE(isCoinsTip(promptTips()[0]));
-    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateSpecialBonus");
-    EXPECT_EQ(count("campaignCheck"), checks + 5);
 }
 
 TEST_F(MapEventsTest, HostResultsGetTheirReactions) {
@@ -170,51 +182,63 @@ TEST_F(MapEventsTest, TopBarShowsTheProfileAndCountsToNewValues) {
     EXPECT_EQ(text(ChooseMissionScene::kCoinsText), "12,500");
 }
 
-int shopsOn(fw::Node* node) {
-    int shops = 0;
-    for (fw::Node* child : node->getChildren())
-        shops += dynamic_cast<Shopping*>(child) != nullptr;
-    return shops;
-}
-
 TEST_F(MapEventsTest, TopBarButtonsClickAndOpenTheirScreens) {
-    openMap(1);
     struct Case {
         int tag;
-        const char* link;
+        int (*opened)(fw::Node* map);
     };
-    for (const Case& c : {Case{19, "skinShop"}, Case{27, "settings"}, Case{97, "earn"},
-                          Case{20, "campaign"}, Case{15, "headIcons"}}) {
-        linksUsed.clear();
-        press(topBarNode(c.tag));
-        EXPECT_EQ(count(c.link), 1) << c.tag;
-    }
-    EXPECT_EQ(effectsPlayed("click.mp3"), 5);
-    for (int tag : {23, 25, 26}) {
+    const Case cases[] = {
+        {23, [](fw::Node* map) { return shown<Shopping>(map); }},
+        {25, [](fw::Node* map) { return shown<Shopping>(map); }},
+        {26, [](fw::Node* map) { return shown<Shopping>(map); }},
+        {19, [](fw::Node* map) { return shown<SkinShopping>(map); }},
+        {15, [](fw::Node* map) { return shown<HeadIconScene>(map); }},
+        {27, [](fw::Node*) { return shown<SettingsPopup>(runningScene()); }},
+        {97, [](fw::Node*) { return shown<EarnPrompt>(runningScene()); }},
+    };
+    for (const Case& c : cases) {
         openMap(1);
         clearRecordedAudioCalls();
-        press(topBarNode(tag));
-        EXPECT_EQ(effectsPlayed("click.mp3"), 1) << tag;
-        EXPECT_EQ(shopsOn(map()), 1) << tag;
+        press(topBarNode(c.tag));
+        EXPECT_EQ(effectsPlayed("click.mp3"), 1) << c.tag;
+        EXPECT_EQ(c.opened(map()), 1) << c.tag;
     }
+}
+
+TEST_F(MapEventsTest, CampaignAndDailyLuckyOpenOnceAndClose) {
+    openMap(1);
+    map()->openCompaign(nullptr);
+    map()->openCompaign(nullptr);
+    EXPECT_EQ(shown<CampaignPopup>(map()), 1);
+    map()->dailyLucky();
+    map()->dailyLucky();
+    EXPECT_EQ(shown<DailyLuckyPopup>(map()), 1);
+    dataBack(OperationResult::kPurchase, 12, 1);
+    stepSeconds(1);
+    EXPECT_EQ(shown<CampaignPopup>(map()), 0) << "a purchase result closes the popups";
+    EXPECT_EQ(shown<DailyLuckyPopup>(map()), 0);
+    map()->dailyLucky();
+    EXPECT_EQ(shown<DailyLuckyPopup>(map()), 1) << "a closed popup can open again";
 }
 
 TEST_F(MapEventsTest, NewPlayersMapShowsTheGuideInsteadOfTheDailyLucky) {
     fw::SettingsStore::getInstance()->setIntegerForKey("guideIndex", 0);
     User::destroyInstance();
-    openMap(1);
+    openMap(1, true);
     EXPECT_TRUE(GuideManager::getInstance()->guideOverlay);
-    EXPECT_EQ(count("dailyLucky"), 0);
+    EXPECT_EQ(shown<DailyLuckyPopup>(map()), 0);
 }
 
 TEST_F(MapEventsTest, DailyLuckyOpensOnAboutThreeMapsInTen) {
     constexpr int kMaps = 60;
+    int offers = 0;
     for (int i = 0; i < kMaps; ++i) {
         fw::Clock::advanceMicros(7 * 1000000LL);
-        openMap(1);
+        openMap(1, true);
+        offers += shown<DailyLuckyPopup>(map());
     }
-    EXPECT_GT(count("dailyLucky"), kMaps * 15 / 100);
-    EXPECT_LT(count("dailyLucky"), kMaps * 45 / 100);
+    EXPECT_GT(offers, kMaps * 15 / 100);
+    EXPECT_LT(offers, kMaps * 45 / 100);
 }
 
 }  // namespace

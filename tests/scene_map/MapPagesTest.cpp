@@ -92,7 +92,7 @@ TEST_F(MapPagesTest, LockedDotTakesNoPress) {
     openMap(2);
     pressDot(801);
     stepSeconds(3);
-    EXPECT_TRUE(chaptersEntered.empty());
+    EXPECT_EQ(enteredChapter(), 0);
     EXPECT_EQ(User::Instance()->fingerIndex, 1);
 }
 

@@ -7,24 +7,27 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Scene.h"
+#include "framework/scene/TransitionScene.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/PromptTip.h"
 #include "profile/User.h"
+#include "scenes/map/ChapterBetScene.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/DailyLuckyPopup.h"
 #include "scenes/map/GuideManager.h"
-#include "scenes/map/MapLinks.h"
 #include "shell/CFunctionalManager.h"
 #include "support/RecordedAudio.h"
 
 namespace fwtest {
 namespace {
 
-ChooseMissionScene* findMap(fw::Node* node) {
+template <class T>
+T* findLayer(fw::Node* node) {
     if (node == nullptr) return nullptr;
-    if (auto* map = dynamic_cast<ChooseMissionScene*>(node)) return map;
+    if (auto* layer = dynamic_cast<T*>(node)) return layer;
     for (fw::Node* child : node->getChildren()) {
-        if (ChooseMissionScene* found = findMap(child)) return found;
+        if (T* found = findLayer<T>(child)) return found;
     }
     return nullptr;
 }
@@ -38,45 +41,29 @@ void MapSceneTest::SetUp() {
     for (const char* path : {"res/", "config/", "sound/"})
         files->addSearchPath(path, true);
     XmlParser::createWithFile("chapter.xml");
+    // A player who went through the guide and has rated the game already.
     fw::SettingsStore::getInstance()->setIntegerForKey("guideIndex", GuideManager::kStepCount);
+    fw::SettingsStore::getInstance()->setBoolForKey("isShowRate", true);
     CFunctionalManager::getInstance()->connectToHost();
-    fillLinks();
 }
 
 void MapSceneTest::TearDown() {
     _map = nullptr;
     for (const LogLine& line : log.warnings())
         ADD_FAILURE() << "warning: " << line.tag << ": " << line.message;
-    MapLinks::slots() = MapLinks::Slots();
     ProfileHostServices::set(nullptr);
     FrameworkTest::TearDown();
 }
 
-void MapSceneTest::fillLinks() {
-    MapLinks::Slots& slots = MapLinks::slots();
-    slots.betScene = [this](ChapterData* chapter) {
-        chaptersEntered.push_back(chapter);
-        return fw::Scene::create();
-    };
-    auto record = [this](const char* name) {
-        return [this, name](fw::Node*) { linksUsed.push_back(name); };
-    };
-    slots.exitGame = record("exitGame");
-    slots.dailyLucky = record("dailyLucky");
-    slots.rate = record("rate");
-    slots.campaignCheck = record("campaignCheck");
-    slots.headIcons = record("headIcons");
-    slots.skinShop = record("skinShop");
-    slots.earn = record("earn");
-    slots.settings = record("settings");
-    slots.campaign = record("campaign");
-}
-
-void MapSceneTest::openMap(int page) {
+void MapSceneTest::openMap(int page, bool keepOffer) {
     fw::Director::getInstance()->replaceScene(ChooseMissionScene::createScene(page));
     stepFrames(1);
     stepSeconds(ChooseMissionScene::kTransitionSeconds + 0.05);
-    _map = findMap(fw::Director::getInstance()->getRunningScene());
+    _map = findLayer<ChooseMissionScene>(fw::Director::getInstance()->getRunningScene());
+    if (keepOffer || !_map) return;
+    for (fw::Node* child : std::vector<fw::Node*>(_map->getChildren())) {
+        if (dynamic_cast<DailyLuckyPopup*>(child)) child->removeFromParent();
+    }
 }
 
 fw::Node* MapSceneTest::topBarNode(int tag) const {
@@ -105,11 +92,17 @@ fw::Vec2 MapSceneTest::markerPosition() const {
     return picture ? picture->getPosition() : fw::Vec2();
 }
 
-bool MapSceneTest::entered(int sid) const {
-    for (ChapterData* chapter : chaptersEntered) {
-        if (chapter->getSid() == sid) return true;
-    }
-    return false;
+int MapSceneTest::enteredChapter() {
+    stepFrames(1);
+    fw::Scene* running = fw::Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<fw::TransitionScene*>(running))
+        running = transition->getInScene();
+    ChapterBetScene* bet = findLayer<ChapterBetScene>(running);
+    return bet && bet->getChapter() ? bet->getChapter()->getSid() : 0;
+}
+
+fw::Node* MapSceneTest::runningScene() {
+    return fw::Director::getInstance()->getRunningScene();
 }
 
 std::vector<std::string> MapSceneTest::promptTips() const {

@@ -12,8 +12,6 @@
 #include "support/LogCapture.h"
 #include "support/RecordingHost.h"
 
-class ChapterData;
-
 namespace fw {
 class Node;
 }
@@ -27,7 +25,9 @@ protected:
 
     // Runs (or replaces the running scene with) the map on `page` and steps through its entering
     // transition.
-    void openMap(int page);
+    // The daily lucky offer that opens at random on three maps in ten is taken away at once
+    // unless `keepOffer`, so that it does not cover the map under test.
+    void openMap(int page, bool keepOffer = false);
     // The map opened last; held, so that it outlives its replacement by another scene.
     ChooseMissionScene* map() const { return _map.get(); }
     fw::Node* topBarNode(int tag) const;
@@ -37,8 +37,17 @@ protected:
     void pressDot(int dotTag) { press(dot(dotTag)); }
     bool markerVisible() const;
     fw::Vec2 markerPosition() const;
-    // True once the chapter of `sid` was asked to open in the bet scene.
-    bool entered(int sid) const;
+    // The sid of the chapter whose bet scene took the map's place (after one more frame), or 0.
+    int enteredChapter();
+    // How many direct children of `parent` are of type T (popups and layers the map opened).
+    template <class T>
+    static int shown(fw::Node* parent) {
+        int count = 0;
+        for (fw::Node* child : parent ? parent->getChildren() : std::vector<fw::Node*>())
+            count += dynamic_cast<T*>(child) != nullptr;
+        return count;
+    }
+    static fw::Node* runningScene();
     int effectsPlayed(const std::string& file) const;
     // The messages of the prompt tips on the running scene, each with the event it sends when
     // it closes ("message|event").
@@ -47,11 +56,8 @@ protected:
     // The map runs without a single warning (missing pictures, layouts, fonts or nodes).
     LogCapture log;
     RecordingHost host;
-    std::vector<ChapterData*> chaptersEntered;
-    std::vector<std::string> linksUsed;
 
 private:
-    void fillLinks();
     fw::RefPtr<ChooseMissionScene> _map;
 };
 

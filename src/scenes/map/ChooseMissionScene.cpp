@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/GameDataManager.h"
-#include "framework/actions/ActionFloat.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/DelayTime.h"
 #include "framework/actions/MoveTo.h"
@@ -18,24 +17,28 @@
 #include "framework/base/EventListenerCustom.h"
 #include "framework/base/EventListenerKeyboard.h"
 #include "framework/base/EventListenerTouchOneByOne.h"
-#include "framework/platform/SettingsStore.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/GridNode.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/ParticleSystem.h"
-#include "framework/scene/ProgressTimer.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/scene/TransitionFadeTR.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
-#include "framework/ui/Text.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/CampaignCycle.h"
+#include "scenes/map/CampaignPopup.h"
+#include "scenes/map/DailyLuckyPopup.h"
 #include "scenes/map/MapDecorations.h"
 #include "scenes/map/MapDotPlace.h"
 #include "scenes/map/MapLinks.h"
+#include "scenes/map/RatePopup.h"
+#include "scenes/map/RateReward.h"
+#include "scenes/map/SpecialBonusPanel.h"
+#include "scenes/map/TopBarView.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 #include "shell/OperationResult.h"
@@ -64,20 +67,9 @@ constexpr float kArrowPulseScale = 0.8f;
 constexpr float kArrowPulseSeconds = 0.5f;
 constexpr int kKeyboardPriority = -1000;
 
-// The counting action's tag, so that a new count replaces one still running.
-constexpr int kCountActionTag = 0x7c1;
-constexpr float kCountSeconds = 1.0f;
-// The bar never looks empty: 16 % at the start of a level, 100 % at its end.
-constexpr float kExperienceFloor = 16.0f;
-constexpr float kExperienceSpan = 0.84f;
-
 constexpr const char* kCampaignCheckKey = "campaignCheck";
-constexpr const char* kSpecialBonusKey = "specialBonusTick";
 constexpr const char* kInstallAwardKey = "installAward";
 constexpr const char* kInstallAfterLoadingKey = "installAfterLoading";
-
-constexpr const char* kRateShownKey = "isShowRate";
-constexpr const char* kRateLaterKey = "rateLater";
 
 void playClick() {
     CFunctionalManager::getInstance()->playEffectSound(kClickSound);
@@ -134,13 +126,16 @@ bool ChooseMissionScene::init() {
     CFunctionalManager::getInstance()->CacheVideoAds();
     CFunctionalManager::getInstance()->CacheAdvertise();
     listenToEvents();
+    CampaignCycle::loadActivityTime();
     setUpTopBar();
     wireButtons();
+    CampaignCycle::setUpOnMap(topBarChild(kCampaignButton), topBarChild(kCampaignCountdown),
+                              GameDataManager::getInstance()->serverTime);
     startTopBarMotion();
-    writeCounters();
+    TopBarView::writeCounters(topBar);
     updateUserData();
-    SpecBonus_Init();
-    SpecBonus_FreshUI();
+    // The special bonus panel ticks every second for as long as the map lives.
+    addChild(SpecialBonusPanel::create(topBar, [this] { updateUserData(); }));
     scheduleChecks();
     srand48(static_cast<long>(StringKit::getcurrentTimeSceconds()));
     offerGuideOrDailyLucky();
@@ -160,8 +155,8 @@ void ChooseMissionScene::listenToEvents() {
     keyboardListener = keys;
     listenTo(tidewick::kEventUpdateUserData, &ChooseMissionScene::onUserDataEvent);
     listenTo("updateSpecialBonus", &ChooseMissionScene::onCampaignEvent);
-    listenTo("applicationWillEnterForeground", &ChooseMissionScene::onForegroundEvent);
     listenTo(tidewick::kEventNewDataBack, &ChooseMissionScene::onDataBack);
+    RateReward::listenOnForeground(this);
 }
 
 void ChooseMissionScene::listenTo(const char* eventName,
@@ -179,10 +174,6 @@ void ChooseMissionScene::onCampaignEvent(fw::EventCustom*) {
     updateSpecialBonus(0);
 }
 
-void ChooseMissionScene::onForegroundEvent(fw::EventCustom*) {
-    MapLinks::checkRateReward(this);
-}
-
 void ChooseMissionScene::onDataBack(fw::EventCustom* event) {
     const auto* result = static_cast<const OperationResult*>(event->getUserData());
     if (result == nullptr) return;
@@ -197,15 +188,13 @@ void ChooseMissionScene::onDataBack(fw::EventCustom* event) {
         MapLinks::showPromptTip(running, 4, tidewick::kEventUpdateUserData);
     } else if (result->operation == OperationResult::kPurchase) {
         updateUserData();
-        for (fw::RefPtr<fw::Node>* popup : {&dailyLuckyPopup, &campaignPopup}) {
-            if (*popup) (*popup)->removeFromParent();
-            *popup = nullptr;
-        }
+        if (dailyLuckyPopup) dailyLuckyPopup->close();
+        if (campaignPopup) campaignPopup->close();
     }
 }
 
 void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
-    if (code == fw::KeyCode::Back) MapLinks::openExitGame(this);
+    if (code == fw::KeyCode::Back) MapLinks::openExitGame();
 }
 
 // --- Top bar ---------------------------------------------------------------------------
@@ -214,16 +203,7 @@ void ChooseMissionScene::setUpTopBar() {
     topBar = fw::ui::LayoutLoader::createNode(kTopBarLayout);
     if (topBar == nullptr) return;
     addChild(topBar);
-    fw::Node* holder = topBarChild(kExperienceHolder);
-    fw::Sprite* picture = fw::Sprite::createWithSpriteFrameName("xp.png");
-    if (holder == nullptr || picture->getSpriteFrame() == nullptr) return;
-    fw::ProgressTimer* bar = fw::ProgressTimer::create(picture);
-    bar->setType(fw::ProgressTimer::Type::BAR);
-    bar->setMidpoint(fw::Vec2(0, 0.5f));
-    bar->setBarChangeRate(fw::Vec2(1, 0));
-    bar->setAnchorPoint(fw::Vec2(0, 0.5f));
-    bar->setTag(kExperienceBar);
-    holder->addChild(bar);
+    TopBarView::buildExperienceBar(topBar);
 }
 
 void ChooseMissionScene::wireButtons() {
@@ -236,7 +216,6 @@ void ChooseMissionScene::wireButtons() {
         {kMarkerButton, &ChooseMissionScene::openHeadIcon},
         {kSkinShopButton, &ChooseMissionScene::openShop},
         {kCampaignButton, &ChooseMissionScene::openCompaign},
-        {kBonusButton, &ChooseMissionScene::openBonus},
         {kChipsButton, &ChooseMissionScene::addGem},
         {kPowerButton, &ChooseMissionScene::addPower},
         {kCoinsButton, &ChooseMissionScene::addCoins},
@@ -264,57 +243,10 @@ void ChooseMissionScene::startTopBarMotion() {
     }
 }
 
-void ChooseMissionScene::writeCounters() {
-    User* user = User::Instance();
-    const std::pair<int, int> counters[] = {
-        {kChipsText, user->chips}, {kCoinsText, user->coins}, {kPowerText, user->getProp()}};
-    for (const auto& [tag, value] : counters) {
-        if (auto* text = dynamic_cast<fw::ui::Text*>(topBarChild(tag)))
-            text->setString(StringKit::getNumString(value));
-    }
-}
-
 // The same refresh as the bet scene's top bar: head icon, level, counting currencies and the
 // experience bar.
 void ChooseMissionScene::updateUserData() {
-    User* user = User::Instance();
-    showHeadIcon();
-    if (auto* level = dynamic_cast<fw::ui::Text*>(topBarChild(kLevelText)))
-        level->setString("Lv." + StringKit::itoa(user->level));
-    countTo(kChipsText, user->chips);
-    countTo(kCoinsText, user->coins);
-    countTo(kPowerText, user->getProp());
-    fw::Node* holder = topBarChild(kExperienceHolder);
-    auto* bar =
-        dynamic_cast<fw::ProgressTimer*>(holder ? holder->getChildByTag(kExperienceBar) : nullptr);
-    if (bar) bar->setPercentage(user->getLevelPercent() * kExperienceSpan + kExperienceFloor);
-}
-
-// The profile's picture, else the uploaded photo of that name; a picture that loads neither
-// way leaves the previous one.
-void ChooseMissionScene::showHeadIcon() {
-    auto* icon = dynamic_cast<fw::Sprite*>(topBarChild(kMarkerPicture));
-    if (icon == nullptr) return;
-    const std::string& style = User::Instance()->style;
-    auto* textures = fw::TextureCache::getInstance();
-    fw::Texture2D* picture = textures->addImage(style);
-    if (picture == nullptr) {
-        const std::string uploaded = CFunctionalManager::getInstance()->getUploadPicturePath(style);
-        if (!uploaded.empty()) picture = textures->addImage(uploaded);
-    }
-    if (picture) icon->setTexture(picture);
-}
-
-void ChooseMissionScene::countTo(int tag, int value) {
-    auto* label = dynamic_cast<fw::ui::Text*>(topBarChild(tag));
-    if (label == nullptr) return;
-    const int shown = StringKit::getIntFromString(label->getString());
-    label->stopActionByTag(kCountActionTag);
-    auto* count = fw::ActionFloat::create(kCountSeconds, shown, value, [label](double now) {
-        label->setString(StringKit::getNumString(static_cast<int>(now)));
-    });
-    count->setTag(kCountActionTag);
-    label->runAction(count);
+    TopBarView::refresh(topBar);
 }
 
 fw::Node* ChooseMissionScene::topBarChild(int tag) const {
@@ -325,7 +257,6 @@ fw::Node* ChooseMissionScene::topBarChild(int tag) const {
 
 void ChooseMissionScene::scheduleChecks() {
     schedule([this](float dt) { updateSpecialBonus(dt); }, kCheckInterval, kCampaignCheckKey);
-    schedule([this](float dt) { SpecBonus_Update(dt); }, kCheckInterval, kSpecialBonusKey);
     schedule([this](float dt) { WaitSendInstallAward(dt); }, kCheckInterval, kInstallAwardKey);
 }
 
@@ -359,7 +290,7 @@ void ChooseMissionScene::onEnterTransitionDidFinish() {
     } else {
         Map_CheckDotFinger();
     }
-    if (rateIsDue()) {
+    if (RatePopup::isDue(User::Instance()->level)) {
         showRate();
         return;
     }
@@ -373,12 +304,6 @@ void ChooseMissionScene::onEnterTransitionDidFinish() {
 
 void ChooseMissionScene::checkInstallAwardAfterLoading() {
     if (User::Instance()->CheckInstallAward()) sendInstallRewardResult();
-}
-
-bool ChooseMissionScene::rateIsDue() const {
-    const auto* store = fw::SettingsStore::getInstance();
-    return User::Instance()->level >= kRateFromLevel && !store->getBoolForKey(kRateShownKey) &&
-           !store->getBoolForKey(kRateLaterKey);
 }
 
 // --- Pages -----------------------------------------------------------------------------
@@ -598,7 +523,9 @@ void ChooseMissionScene::openShop(fw::Ref*) {
 
 void ChooseMissionScene::openCompaign(fw::Ref*) {
     playClick();
-    MapLinks::openCampaign(this);
+    if (campaignPopup) return;
+    campaignPopup = MapLinks::openCampaign(this);
+    if (campaignPopup) campaignPopup->setOnClosed([this] { campaignPopup = nullptr; });
 }
 
 void ChooseMissionScene::addGem(fw::Ref*) {
@@ -618,36 +545,27 @@ void ChooseMissionScene::addCoins(fw::Ref*) {
 
 void ChooseMissionScene::setting(fw::Ref*) {
     playClick();
-    MapLinks::openSettings(this);
+    MapLinks::openSettings();
 }
 
 void ChooseMissionScene::openEarn(fw::Ref*) {
     playClick();
-    MapLinks::openEarn(this);
+    MapLinks::openEarn();
 }
 
-// --- The map popups' checks (campaign, daily lucky, rate) ------------------------------
+// --- The map popups (campaign, daily lucky, rate) -------------------------------------
 
 void ChooseMissionScene::updateSpecialBonus(float) {
-    MapLinks::checkCampaign(this);
+    CampaignCycle::refreshOnMap(topBarChild(kCampaignButton), topBarChild(kCampaignCountdown),
+                                GameDataManager::getInstance()->serverTime);
 }
 
 void ChooseMissionScene::dailyLucky() {
-    MapLinks::openDailyLucky(this);
+    if (dailyLuckyPopup) return;
+    dailyLuckyPopup = MapLinks::openDailyLucky(this);
+    if (dailyLuckyPopup) dailyLuckyPopup->setOnClosed([this] { dailyLuckyPopup = nullptr; });
 }
 
 void ChooseMissionScene::showRate() {
     MapLinks::openRate(this);
 }
-
-// --- Special bonus panel ---------------------------------------------------------------
-// SEAM: the panel (its state, timer text, tick and collect button) is built on its own branch;
-// until it lands, the panel keeps its layout's look and the collect button does nothing.
-
-void ChooseMissionScene::SpecBonus_Init() {}
-
-void ChooseMissionScene::SpecBonus_FreshUI() {}
-
-void ChooseMissionScene::SpecBonus_Update(float) {}
-
-void ChooseMissionScene::openBonus(fw::Ref*) {}

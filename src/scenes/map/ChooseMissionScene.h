@@ -10,6 +10,9 @@
 #include "framework/base/RefPtr.h"
 #include "framework/scene/Layer.h"
 
+class CampaignPopup;
+class DailyLuckyPopup;
+
 namespace fw {
 class EventCustom;
 class EventListener;
@@ -31,14 +34,12 @@ public:
     static constexpr float kInstallCheckDelay = 1.3f;
     static constexpr float kCheckInterval = 1.0f;
     static constexpr int kDailyLuckyPercent = 30;
-    static constexpr int kRateFromLevel = 3;
     static constexpr int kGuideStep = 0;
     // Top bar tags.
     static constexpr int kBackground = 4;
     static constexpr int kMarkerButton = 15;
     static constexpr int kSkinShopButton = 19;
     static constexpr int kCampaignButton = 20;
-    static constexpr int kBonusButton = 21;
     static constexpr int kChipsButton = 23;
     static constexpr int kPowerButton = 25;
     static constexpr int kCoinsButton = 26;
@@ -51,6 +52,7 @@ public:
     static constexpr int kExperienceHolder = 33;
     static constexpr int kExperienceBar = 1;
     static constexpr int kEarnGlow = 95;
+    static constexpr int kCampaignCountdown = 412;
     static constexpr int kEarnButton = 97;
     static constexpr int kPreviousButton = 98;
     static constexpr int kNextButton = 99;
@@ -89,17 +91,13 @@ public:
     void openHeadIcon(fw::Ref* sender);
     void openShop(fw::Ref* sender);
     void openCompaign(fw::Ref* sender);
-    void openBonus(fw::Ref* sender);
     void addGem(fw::Ref* sender);
     void addPower(fw::Ref* sender);
     void addCoins(fw::Ref* sender);
     void setting(fw::Ref* sender);
     void openEarn(fw::Ref* sender);
 
-    // The special bonus panel and the map popups' checks.
-    void SpecBonus_Init();
-    void SpecBonus_FreshUI();
-    void SpecBonus_Update(float dt);
+    // The campaign check (every second and on "updateSpecialBonus") and the map's own popups.
     void updateSpecialBonus(float dt);
     void dailyLucky();
     void showRate();
@@ -120,11 +118,9 @@ private:
     void claimTouches();
     void onUserDataEvent(fw::EventCustom* event);
     void onCampaignEvent(fw::EventCustom* event);
-    void onForegroundEvent(fw::EventCustom* event);
     void onDataBack(fw::EventCustom* event);
     void sendInstallAward();
     void checkInstallAwardAfterLoading();
-    bool rateIsDue() const;
 
     void enterChapterOfPage(int page);
     void dropPage(fw::Node* background, fw::Node* old);
@@ -136,22 +132,13 @@ private:
     fw::Node* dotContainer() const;
     fw::Node* topBarChild(int tag) const;
 
-    void writeCounters();
-    void showHeadIcon();
-    void countTo(int tag, int value);
-
     fw::Node* topBar = nullptr;
     fw::Node* pageNode = nullptr;
     int mapPage = 1;
     bool markerMoving = false;
-    // The special bonus panel's state: waiting for the time, seconds left, seconds waited.
-    int bonusState = -1;
-    int bonusRemaining = -1;
-    int waitTicks = 0;
-    // Held, so that a popup that closed by itself is never a dangling pointer here.
-    fw::RefPtr<fw::Node> dailyLuckyPopup;
-    fw::RefPtr<fw::Node> campaignPopup;
-    int rateStars = 0;
+    // The open popups, forgotten when they close.
+    fw::RefPtr<DailyLuckyPopup> dailyLuckyPopup;
+    fw::RefPtr<CampaignPopup> campaignPopup;
     fw::RefPtr<fw::EventListener> keyboardListener;
     fw::RefPtr<fw::EventListener> touchListener;
 };

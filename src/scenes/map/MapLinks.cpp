@@ -1,26 +1,21 @@
-// The map's links to the screens built elsewhere (empty slots until those screens land).
+// The map's ways out to the screens it opens.
 #include "scenes/map/MapLinks.h"
 
+#include "popups/EarnPrompt.h"
+#include "popups/ExitGame.h"
+#include "popups/HeadIconScene.h"
 #include "popups/PromptTip.h"
 #include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
+#include "scenes/map/CampaignPopup.h"
+#include "scenes/map/ChapterBetScene.h"
+#include "scenes/map/DailyLuckyPopup.h"
 #include "scenes/map/GuideManager.h"
-
-namespace {
-
-template <typename Slot, typename... Args>
-void callIfSet(const Slot& slot, Args... args) {
-    if (slot) slot(args...);
-}
-
-}  // namespace
-
-MapLinks::Slots& MapLinks::slots() {
-    static Slots filled;
-    return filled;
-}
+#include "scenes/map/RatePopup.h"
+#include "scenes/map/SettingsPopup.h"
 
 fw::Scene* MapLinks::betScene(ChapterData* chapter) {
-    return slots().betScene ? slots().betScene(chapter) : nullptr;
+    return ChapterBetScene::createScene(chapter);
 }
 
 void MapLinks::showPromptTip(fw::Node* parent, int type, const char* noticeEvent) {
@@ -45,45 +40,39 @@ void MapLinks::openShop(fw::Node* parent, ShopTab tab) {
 }
 
 void MapLinks::openSkinShop(fw::Node* parent) {
-    callIfSet(slots().skinShop, parent);
+    SkinShopping* shop = SkinShopping::create();
+    if (parent && shop) parent->addChild(shop);
 }
 
 void MapLinks::openHeadIcons(fw::Node* parent) {
-    callIfSet(slots().headIcons, parent);
+    HeadIconScene* icons = HeadIconScene::create();
+    if (parent && icons) parent->addChild(icons);
 }
 
-void MapLinks::openExitGame(fw::Node* parent) {
-    callIfSet(slots().exitGame, parent);
+void MapLinks::openExitGame() {
+    ExitGame::create();
 }
 
-void MapLinks::openEarn(fw::Node* parent) {
-    callIfSet(slots().earn, parent);
+void MapLinks::openEarn() {
+    EarnPrompt::create();
 }
 
 bool MapLinks::checkGuide(int step, fw::Node* screen) {
     return GuideManager::getInstance()->checkGuide(step, screen) != 0;
 }
 
-void MapLinks::checkCampaign(fw::Node* map) {
-    callIfSet(slots().campaignCheck, map);
+CampaignPopup* MapLinks::openCampaign(fw::Node* map) {
+    return CampaignPopup::open(map);
 }
 
-void MapLinks::openCampaign(fw::Node* map) {
-    callIfSet(slots().campaign, map);
-}
-
-void MapLinks::openDailyLucky(fw::Node* map) {
-    callIfSet(slots().dailyLucky, map);
+DailyLuckyPopup* MapLinks::openDailyLucky(fw::Node* map) {
+    return DailyLuckyPopup::open(map);
 }
 
 void MapLinks::openRate(fw::Node* map) {
-    callIfSet(slots().rate, map);
+    RatePopup::open(map);
 }
 
-void MapLinks::openSettings(fw::Node* map) {
-    callIfSet(slots().settings, map);
-}
-
-void MapLinks::checkRateReward(fw::Node* map) {
-    callIfSet(slots().rateRewardCheck, map);
+void MapLinks::openSettings() {
+    SettingsPopup::open();
 }

@@ -1,10 +1,12 @@
 // The map area's ways out to screens built elsewhere.
 #include "scenes/map/SceneLinks.h"
 
+#include "scenes/map/ChooseMissionScene.h"
+
 // SEAM: each body below becomes the call named in the header once its screen is on main.
 
-fw::Scene* SceneLinks::mapScene(int) {
-    return nullptr;
+fw::Scene* SceneLinks::mapScene(int page) {
+    return ChooseMissionScene::createScene(page);
 }
 
 fw::Scene* SceneLinks::playScene(ChapterData*) {
