@@ -1,4 +1,5 @@
-// The congratulation prompt and the chain of level-up prompts over a running scene.
+// The congratulation prompt and the chain of level-up prompts over a running scene: messages,
+// the notice event after the close, payments one level at a time, touches before and after.
 #include <gtest/gtest.h>
 
 #include "PopupTest.h"
@@ -12,6 +13,8 @@
 #include "popups/LevelUpPrompt.h"
 #include "popups/PromptTip.h"
 #include "profile/User.h"
+#include "support/TestChapters.h"
+#include "widgets/BaseSprite.h"
 
 namespace fwtest {
 namespace {
@@ -25,6 +28,7 @@ std::string messageOf(PromptTip* tip) {
 }
 
 TEST_F(PromptsTest, EachTypeShowsItsMessage) {
+    addTestChapters();
     auto* chapter = fw::create<ChapterData>();
     chapter->puzzleAward = 250;
     chapter->bonusPot = 1800;
@@ -49,6 +53,7 @@ TEST_F(PromptsTest, EachTypeShowsItsMessage) {
 }
 
 TEST_F(PromptsTest, ClosingDispatchesTheNoticeEventOnceAfterTheShrink) {
+    addTestChapters();
     int* notices = countEvents("updateChips");
     PromptTip* tip = PromptTip::create(0, "updateChips", "");
     scene()->addChild(tip);
@@ -133,6 +138,7 @@ TEST_F(PromptsTest, TouchAfterThePaymentClosesEarly) {
 }
 
 TEST_F(PromptsTest, ScreensOverAPlainScene) {
+    paintSeaside();
     PromptTip* tip = PromptTip::create(2, "updateChips", "");
     scene()->addChild(tip);
     stepSeconds(0.6);
@@ -143,6 +149,8 @@ TEST_F(PromptsTest, ScreensOverAPlainScene) {
     LevelUpPrompt::showLevelUpAni();
     stepSeconds(0.8);
     saveScreen("level_up");
+    stepSeconds(2.0);  // paid: the award counts down and the chips fly to the counter
+    saveScreen("level_up_paid");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "scenes/map/MapLinks.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateReward.h"
+#include "scenes/map/SceneLinks.h"
 #include "scenes/map/SpecialBonusPanel.h"
 #include "scenes/map/TopBarView.h"
 #include "shell/CFunctionalManager.h"
@@ -155,8 +156,8 @@ void ChooseMissionScene::listenToEvents() {
     keyboardListener = keys;
     listenTo(tidewick::kEventUpdateUserData, &ChooseMissionScene::onUserDataEvent);
     listenTo("updateSpecialBonus", &ChooseMissionScene::onCampaignEvent);
+    listenTo("applicationWillEnterForeground", &ChooseMissionScene::onForegroundEvent);
     listenTo(tidewick::kEventNewDataBack, &ChooseMissionScene::onDataBack);
-    RateReward::listenOnForeground(this);
 }
 
 void ChooseMissionScene::listenTo(const char* eventName,
@@ -174,18 +175,22 @@ void ChooseMissionScene::onCampaignEvent(fw::EventCustom*) {
     updateSpecialBonus(0);
 }
 
+void ChooseMissionScene::onForegroundEvent(fw::EventCustom*) {
+    RateReward::checkOnForeground(this);
+}
+
 void ChooseMissionScene::onDataBack(fw::EventCustom* event) {
     const auto* result = static_cast<const OperationResult*>(event->getUserData());
     if (result == nullptr) return;
     fw::Node* running = fw::Director::getInstance()->getRunningScene();
     if (result->operation == OperationResult::kRewardVideo) {
         if (result->result == OperationResult::kVideoWatched) {
-            MapLinks::showPromptTip(running, 2, tidewick::kEventUpdateUserData);
+            SceneLinks::showPromptTip(running, 2, tidewick::kEventUpdateUserData);
         } else if (result->result == OperationResult::kVideoNotRewarded) {
             CFunctionalManager::getInstance()->CacheVideoAds();
         }
     } else if (result->operation == OperationResult::kInstallReward && result->result > 0) {
-        MapLinks::showPromptTip(running, 4, tidewick::kEventUpdateUserData);
+        SceneLinks::showPromptTip(running, 4, tidewick::kEventUpdateUserData);
     } else if (result->operation == OperationResult::kPurchase) {
         updateUserData();
         if (dailyLuckyPopup) dailyLuckyPopup->close();
@@ -261,7 +266,7 @@ void ChooseMissionScene::scheduleChecks() {
 }
 
 void ChooseMissionScene::offerGuideOrDailyLucky() {
-    if (MapLinks::checkGuide(kGuideStep, this)) return;
+    if (SceneLinks::checkGuide(kGuideStep, this)) return;
     if (lrand48() % 100 < kDailyLuckyPercent) dailyLucky();
 }
 
@@ -513,12 +518,12 @@ void ChooseMissionScene::Map_CheckDotFinger() {
 
 void ChooseMissionScene::openHeadIcon(fw::Ref*) {
     playClick();
-    MapLinks::openHeadIcons(this);
+    SceneLinks::openHeadIcons(this);
 }
 
 void ChooseMissionScene::openShop(fw::Ref*) {
     playClick();
-    MapLinks::openSkinShop(this);
+    SceneLinks::openSkinShop(this);
 }
 
 void ChooseMissionScene::openCompaign(fw::Ref*) {
@@ -530,17 +535,17 @@ void ChooseMissionScene::openCompaign(fw::Ref*) {
 
 void ChooseMissionScene::addGem(fw::Ref*) {
     playClick();
-    MapLinks::openShop(this, MapLinks::ShopTab::Chips);
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
 }
 
 void ChooseMissionScene::addPower(fw::Ref*) {
     playClick();
-    MapLinks::openShop(this, MapLinks::ShopTab::Props);
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Props);
 }
 
 void ChooseMissionScene::addCoins(fw::Ref*) {
     playClick();
-    MapLinks::openShop(this, MapLinks::ShopTab::Coins);
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Coins);
 }
 
 void ChooseMissionScene::setting(fw::Ref*) {

@@ -118,6 +118,7 @@ private:
     void claimTouches();
     void onUserDataEvent(fw::EventCustom* event);
     void onCampaignEvent(fw::EventCustom* event);
+    void onForegroundEvent(fw::EventCustom* event);
     void onDataBack(fw::EventCustom* event);
     void sendInstallAward();
     void checkInstallAwardAfterLoading();
