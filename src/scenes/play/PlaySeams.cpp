@@ -1,18 +1,8 @@
-// SEAM: stand-ins for the shop, the prize prompt and the result screen until they land.
+// SEAM: a stand-in for the result screen until it lands; the round then ends on an empty
+// scene.
 #include "scenes/play/PlaySeams.h"
 
-#include "framework/base/Director.h"
-#include "framework/base/EventDispatcher.h"
-#include "framework/base/Log.h"
 #include "framework/scene/Scene.h"
-
-void PlaySeams::openShop(ShopTab) {
-    fw::Log::info("PlayGameScene", "shop not in this build");
-}
-
-void PlaySeams::showPromptTip(int, const std::string& noticeEvent, const std::string&) {
-    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(noticeEvent);
-}
 
 fw::Scene* PlaySeams::resultScene() {
     return fw::Scene::create();

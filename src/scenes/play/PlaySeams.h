@@ -1,10 +1,7 @@
-// The play screen's calls into screens built elsewhere: the shop, the prize prompt and the
-// result screen. SEAM: until those screens are in the game, these stand in for them (the shop
-// does not open, the prize prompt pays at once, the round ends on an empty scene); each is to be
-// replaced by the real call when the screen lands.
+// The play screen's call into a screen built elsewhere: the result screen. SEAM: until that
+// screen is in the game, the round ends on an empty scene; replace this with the real call when
+// it lands.
 #pragma once
-
-#include <string>
 
 namespace fw {
 class Scene;
@@ -12,11 +9,6 @@ class Scene;
 
 class PlaySeams {
 public:
-    enum class ShopTab { kCoins, kChips };
-    // Opens the shop on `tab` over the running scene.
-    static void openShop(ShopTab tab);
-    // Shows the prize prompt of `type`, which dispatches `noticeEvent` when it is closed.
-    static void showPromptTip(int type, const std::string& noticeEvent, const std::string& text);
     // The result screen of the round that just ended.
     static fw::Scene* resultScene();
 };
