@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MapPopupsTest.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerCustom.h"
 #include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/scene/Scene.h"
@@ -91,7 +94,12 @@ TEST_F(RateTest, ModestRatingsAreThankedGoodOnesGoToTheStoreAndBothArePaidOnce) 
         int stars;
         bool thanked;
     };
-    RateReward::listenOnForeground(scene());
+    // The map's own check, heard as the map hears it.
+    auto* listener = fw::EventListenerCustom::create(
+        "applicationWillEnterForeground",
+        [this](fw::EventCustom*) { RateReward::checkOnForeground(scene()); });
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, scene());
     for (const Case c : {Case{3, true}, Case{4, false}, Case{5, false}, Case{1, true}}) {
         SCOPED_TRACE(c.stars);
         fw::SettingsStore::getInstance()->setBoolForKey("isShowRate", false);
