@@ -10,6 +10,7 @@
 #include "framework/scene/Scene.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
 #include "support/RecordedAudio.h"
@@ -28,6 +29,9 @@ void PlaySceneTest::SetUp() {
     for (const char* path : {"res/", "config/", "sound/"})
         files->addSearchPath(path, true);
     XmlParser::createWithFile("chapter.xml");
+    // A player past the guide: the round starts without the guide's panels.
+    User::Instance();
+    User::guideIndex = GuideManager::kGuideOverIndex;
     engine = GameDataManager::getInstance();
     chapter = engine->chapterList[0];
 }

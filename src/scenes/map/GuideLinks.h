@@ -1,8 +1,8 @@
 // The guide's ways into the screens it hands the player over to: the bet scene of the first
 // chapter and the guided first round.
 //
-// SEAM: while the bet and play scenes have not landed on main, both answer nullptr and the guide
-// replaces nothing; each names the call it becomes.
+// SEAM: while the bet scene has not landed on main, betScene answers nullptr and the guide
+// replaces nothing; it names the call it becomes.
 #pragma once
 
 class ChapterData;

@@ -37,6 +37,7 @@
 #include "framework/ui/Text.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/BingoCelebration.h"
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/BonusStarTip.h"
@@ -191,7 +192,23 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
     flushBonus(0);
     flushBonusStar();
     schedule([this](float dt) { flushBonus(dt); }, 1.0f, "flushBonus");
-    startPlayGame();
+    if (GuideManager::getInstance()->checkGuide(kGuideStep, this) == 1) {
+        waitForGuide();
+    } else {
+        startPlayGame();
+    }
+}
+
+// The guided first round starts when the last guide panel over it has been closed.
+void PlayGameScene::waitForGuide() {
+    fw::EventDispatcher* dispatcher = fw::Director::getInstance()->getEventDispatcher();
+    _guideListener = fw::EventListenerCustom::create(
+        GuideManager::kEventGuideOver, [this, dispatcher](fw::EventCustom*) {
+            dispatcher->removeEventListener(_guideListener);
+            _guideListener = nullptr;
+            startPlayGame();
+        });
+    dispatcher->addEventListenerWithSceneGraphPriority(_guideListener, this);
 }
 
 // ---- deal-in and count-down ---------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
     static constexpr const char* kLayout = "gamePlay.csb";
     static constexpr const char* kSheet = "play_game_scene.plist";
     static constexpr int kPenaltySeconds = 3;
+    // The guide step this screen offers (the guided first round waits for its panels).
+    static constexpr int kGuideStep = 4;
 
     // The play scene in a grid node, wrapped in the 0.6 s tiled fade for replaceScene.
     static fw::Scene* createScene(ChapterData* chapter);
@@ -116,6 +118,7 @@ public:
 
 private:
     void registerListeners();
+    void waitForGuide();
     void wireButtons();
     void addClockPicture();
     void dealIn();
@@ -133,6 +136,7 @@ private:
     void showClockWord(const std::string& frame);
 
     fw::RefPtr<PowerUpMeter> _meter;
+    fw::EventListenerCustom* _guideListener = nullptr;  // owned by the dispatcher
     // Kept alive for the destructor, which clears the stars of a chapter whose timer ran out.
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _dealPicture = nullptr;
