@@ -34,6 +34,7 @@
 #include "host/bridge/native/NativeHostBackend.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSettings.h"
+#include "shell/SoundPreloader.h"
 
 namespace tidewick::host {
 namespace {
@@ -189,6 +190,8 @@ int GameHost::runScript() {
 }
 
 void GameHost::shutDown() {
+    // Before the sound player and the file lookups it uses go away.
+    SoundPreloader::shutDown();
     fw::HttpClient::destroyInstance();
     fw::Director::destroyInstance();
     fw::ResourceCaches::destroyAll();

@@ -28,7 +28,7 @@ int profileChips() {
 
 bool ChangeCoins::init() {
     if (!PopupLayer::init()) return false;
-    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    loadSheet(kSheet);
     exchangeNode = fw::ui::LayoutLoader::createNode(kLayout);
     if (!exchangeNode) return false;
     exchangeNode->setPosition(windowCentre());

@@ -73,6 +73,7 @@ LevelUpPrompt* LevelUpPrompt::create(int level, int pending) {
 bool LevelUpPrompt::init(int level, int pending) {
     awardPaid = false;
     if (!PopupLayer::init()) return false;
+    loadSheet(kSheet);
     addSunshine();
     addBadge(level, pending);
     return true;

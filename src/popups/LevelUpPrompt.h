@@ -15,6 +15,8 @@ public:
     static constexpr const char* kSound = "level_up.mp3";
     static constexpr const char* kBadgePicture = "level_up_00.png";
     static constexpr const char* kFont = "simkai";
+    // The sheet of the flying chips.
+    static constexpr const char* kSheet = "prompt_tips.plist";
 
     // Shows the prompt for the oldest level-up not yet announced over the running scene.
     static void showLevelUpAni();

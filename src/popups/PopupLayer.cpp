@@ -10,6 +10,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerTouchOneByOne.h"
+#include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/LayerColor.h"
 #include "shell/CFunctionalManager.h"
 
@@ -48,6 +49,11 @@ void PopupLayer::removeWhenDone() {
     retain();
     autorelease();
     removeFromParent();
+}
+
+void PopupLayer::loadSheet(const std::string& plist) {
+    auto* frames = fw::SpriteFrameCache::getInstance();
+    if (!frames->isSpriteFramesWithFileLoaded(plist)) frames->addSpriteFramesWithFile(plist);
 }
 
 void PopupLayer::playSound(const std::string& file) {

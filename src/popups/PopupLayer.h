@@ -35,6 +35,8 @@ protected:
     // False when the popup is already closing.
     bool shrinkOut(fw::Node* panel, std::function<void()> done);
     static void playSound(const std::string& file);
+    // Loads a sprite sheet into the frame cache unless it is there already.
+    static void loadSheet(const std::string& plist);
     // Takes the popup off the screen; it stays alive until the end of the frame, so that the
     // action or listener that closed it can finish.
     void removeWhenDone();

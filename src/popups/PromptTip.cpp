@@ -11,7 +11,6 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Log.h"
-#include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
@@ -70,8 +69,7 @@ PromptTip* PromptTip::create(int type, const std::string& noticeEvent, const std
 
 bool PromptTip::init(int type, const std::string& noticeEvent, const std::string& text) {
     if (!PopupLayer::init()) return false;
-    auto* frames = fw::SpriteFrameCache::getInstance();
-    if (!frames->isSpriteFramesWithFileLoaded(kSheet)) frames->addSpriteFramesWithFile(kSheet);
+    loadSheet(kSheet);
     promptNode = fw::ui::LayoutLoader::createNode(kLayout);
     if (!promptNode) return false;
     const fw::Size window = fw::Director::getInstance()->getWinSize();

@@ -72,7 +72,7 @@ bool Shopping::init() {
         kPurchaseEvent, [this](fw::EventCustom* event) { onPurchaseAnswer(event); });
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
         _purchaseListener.get(), kPurchaseListenerPriority);
-    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    loadSheet(kSheet);
     shopNode = fw::ui::LayoutLoader::createNode(kLayout);
     if (!shopNode) return false;
     shopNode->setPosition(windowCentre());
