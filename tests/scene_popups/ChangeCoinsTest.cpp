@@ -104,6 +104,7 @@ TEST_F(ChangeCoinsTest, ConfirmingNothingStillRefreshesAndCloseButtonChangesNoth
 }
 
 TEST_F(ChangeCoinsTest, ScreenOverAPlainScene) {
+    paintSeaside();
     ChangeCoins* exchange = openExchange(1000);
     tapNode(control(exchange, ChangeCoins::kSlider));
     saveScreen("change_coins");

@@ -12,6 +12,8 @@
 #include "popups/LevelUpPrompt.h"
 #include "popups/PromptTip.h"
 #include "profile/User.h"
+#include "support/TestChapters.h"
+#include "widgets/BaseSprite.h"
 
 namespace fwtest {
 namespace {
@@ -25,6 +27,7 @@ std::string messageOf(PromptTip* tip) {
 }
 
 TEST_F(PromptsTest, EachTypeShowsItsMessage) {
+    addTestChapters();
     auto* chapter = fw::create<ChapterData>();
     chapter->puzzleAward = 250;
     chapter->bonusPot = 1800;
@@ -49,6 +52,7 @@ TEST_F(PromptsTest, EachTypeShowsItsMessage) {
 }
 
 TEST_F(PromptsTest, ClosingDispatchesTheNoticeEventOnceAfterTheShrink) {
+    addTestChapters();
     int* notices = countEvents("updateChips");
     PromptTip* tip = PromptTip::create(0, "updateChips", "");
     scene()->addChild(tip);
@@ -133,6 +137,7 @@ TEST_F(PromptsTest, TouchAfterThePaymentClosesEarly) {
 }
 
 TEST_F(PromptsTest, ScreensOverAPlainScene) {
+    paintSeaside();
     PromptTip* tip = PromptTip::create(2, "updateChips", "");
     scene()->addChild(tip);
     stepSeconds(0.6);
