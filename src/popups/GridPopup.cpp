@@ -4,25 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/ScrollView.h"
+#include "shell/CFunctionalManager.h"
 
 bool GridPopup::initPopup(const char* layoutName, const GridWindow& window) {
-    if (!PopupLayer::init()) return false;
+    if (!initWithLayout(layoutName)) return false;
     _window = window;
-    _root = fw::ui::LayoutLoader::createNode(layoutName);
-    if (_root == nullptr) return false;
-    _root->setPosition(windowCentre());
-    addChild(_root);
-    if (auto* slider = childAs<fw::ui::Slider>(_root, kSliderTag)) {
+    if (auto* slider = dynamic_cast<fw::ui::Slider*>(getPanel()->getChildByTag(kSliderTag))) {
         slider->addEventListener([this](fw::Ref* sender, fw::ui::Slider::EventType event) {
             sliderCallBack(sender, event);
         });
         slider->setPercent(0);
     }
     addScrollView();
-    growIn(_root);
     return true;
 }
 
@@ -34,7 +29,7 @@ void GridPopup::addScrollView() {
     view->setTouchEnabled(false);
     view->setAnchorPoint(fw::Vec2(0, 0));
     view->setPosition(_window.position);
-    _root->addChild(view);
+    getPanel()->addChild(view);
     contentNode = fw::Node::create();
     contentNode->setPosition(0, _window.contentTop);
     view->getInnerContainer()->addChild(contentNode);
@@ -54,9 +49,13 @@ void GridPopup::setGridHeight(float height) {
 void GridPopup::close() {
     if (isClosing()) return;
     playSound(kCloseSound);
-    shrinkOut(_root, [this] { removeWhenDone(); });
+    closeThen(nullptr);
 }
 
 void GridPopup::playClick() {
     playSound(kClickSound);
+}
+
+void GridPopup::playSound(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
 }

@@ -6,7 +6,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/Ref.h"
 #include "framework/ui/Slider.h"
-#include "popups/PopupLayer.h"
+#include "popups/LayoutPopup.h"
 
 namespace fw {
 namespace ui {
@@ -15,9 +15,11 @@ class ScrollView;
 }  // namespace ui
 }  // namespace fw
 
-class GridPopup : public PopupLayer {
+class GridPopup : public LayoutPopup {
 public:
     static constexpr int kSliderTag = 1;
+    static constexpr const char* kClickSound = "click.mp3";
+    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     // Where the grid's window sits in the layout, how large it is, and where the grid's top
     // starts inside it.
@@ -40,14 +42,13 @@ public:
 protected:
     // Builds the frame around the layout `layoutName`; false when the layout is missing.
     bool initPopup(const char* layoutName, const GridWindow& window);
-    fw::ui::LayoutRoot* layoutRoot() const { return _root; }
     // The grid's height minus the window's, at least 0.
     void setGridHeight(float height);
     static void playClick();
+    static void playSound(const char* file);
 
 private:
     void addScrollView();
 
-    fw::ui::LayoutRoot* _root = nullptr;  // a child of this layer
     GridWindow _window{};
 };

@@ -53,7 +53,7 @@ bool SkinShopping::init() {
     // The previews and price pictures are frames of the shop's own sheet.
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initPopup("skin_shop.csb", kWindow)) return false;
-    if (auto* close = dynamic_cast<fw::ui::Button*>(layoutRoot()->getChildByTag(kCloseTag))) {
+    if (auto* close = dynamic_cast<fw::ui::Button*>(getPanel()->getChildByTag(kCloseTag))) {
         close->addClickEventListener([this](fw::Ref*) { this->close(); });
     }
     flushContentNode();

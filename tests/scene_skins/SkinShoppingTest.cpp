@@ -108,8 +108,8 @@ TEST_F(SkinShoppingTest, AnOwnedSkinIsPutOnWithoutPaying) {
 
 TEST_F(SkinShoppingTest, TheSliderAtItsEndLiftsTheGridByItsWholeExtent) {
     SkinShopping* shop = open();
-    auto* slider = static_cast<fw::ui::Slider*>(static_cast<fw::Node*>(shop->getChildren().back())
-                                                    ->getChildByTag(SkinShopping::kSliderTag));
+    auto* slider =
+        static_cast<fw::ui::Slider*>(shop->getPanel()->getChildByTag(SkinShopping::kSliderTag));
     slider->setPercent(100);
     shop->sliderCallBack(slider, fw::ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
     EXPECT_EQ(shop->contentNode->getPositionY(), 450 + 1470);
@@ -122,7 +122,7 @@ TEST_F(SkinShoppingTest, TheSliderAtItsEndLiftsTheGridByItsWholeExtent) {
 
 TEST_F(SkinShoppingTest, TheCloseButtonShrinksTheShopAway) {
     fw::RefPtr<SkinShopping> shop(open());
-    auto* root = static_cast<fw::Node*>(shop->getChildren().back());
+    fw::Node* root = shop->getPanel();
     clearRecordedAudioCalls();
     tapNode(root->getChildByTag(SkinShopping::kCloseTag));
     EXPECT_EQ(recordedAudioCalls().front().arguments.at(0), "close_menu.mp3");
