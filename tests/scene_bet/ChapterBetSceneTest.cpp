@@ -24,6 +24,7 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/ChapterBetScene.h"
+#include "scenes/map/ChooseMissionScene.h"
 #include "scenes/map/GuideManager.h"
 #include "scenes/play/PlayGameScene.h"
 #include "shell/OperationResult.h"
@@ -206,6 +207,17 @@ TEST_F(ChapterBetSceneTest, PayingReplacesTheSceneWithTheRound) {
     press(panel(kPlay));
     stepSeconds(ChapterBetScene::kTransitionSeconds + 0.05);
     EXPECT_NE(findFirst<PlayGameScene>(fw::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(ChapterBetSceneTest, HomeReturnsToTheMapOnTheChaptersPage) {
+    User::Instance()->mapIndex = 1;
+    open(3);
+    press(bet->getTopBar()->getChildByTag(27));
+    stepSeconds(ChapterBetScene::kTransitionSeconds + 0.05);
+    auto* map = findFirst<ChooseMissionScene>(fw::Director::getInstance()->getRunningScene());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapPage(), 3);
+    EXPECT_EQ(User::Instance()->mapIndex, 1);  // the saved page stays
 }
 
 TEST_F(ChapterBetSceneTest, UnderTheGuidesBetStepTheSceneOpensWithOneCard) {

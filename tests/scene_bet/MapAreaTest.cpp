@@ -26,7 +26,6 @@ void MapAreaTest::SetUp() {
     files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
     for (const char* path : {"res/", "config/", "sound/"})
         files->addSearchPath(path, true);
-    files->addSearchPath(std::string(TIDEWICK_SOURCE_DIR) + "/tests/scene_bet/fixtures/", true);
     XmlParser::createWithFile("chapter.xml");
     // A player past the guide; the guide's own step is tested where it is wanted.
     User::Instance()->guideIndex = GuideManager::kGuideOverIndex;

@@ -1,6 +1,6 @@
 // The fixture of the map area's scene tests: the offscreen renderer, the generated assets of the
-// build with the game's search paths, the chapter file read as at start-up, a stand-in top bar
-// layout (the map's own arrives with the map), and helpers that find nodes and press them.
+// build with the game's search paths, the chapter file read as at start-up, and helpers that
+// find nodes and press them.
 #pragma once
 
 #include <string>

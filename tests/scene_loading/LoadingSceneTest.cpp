@@ -10,15 +10,19 @@
 #include <thread>
 #include <vector>
 
+#include "config/XmlParser.h"
 #include "framework/base/Director.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SceneRenderer.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/LayoutLoader.h"
 #include "profile/User.h"
+#include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/GuideManager.h"
 #include "shell/LoadingScene.h"
 #include "shell/SoundPreloader.h"
 #include "support/FrameworkTest.h"
@@ -50,6 +54,13 @@ protected:
         for (int i = 0; i < 500 && SoundPreloader::isRunning(); ++i)
             std::this_thread::sleep_for(10ms);
         return !SoundPreloader::isRunning();
+    }
+    static fw::Node* findFirstMap(fw::Node* root) {
+        if (root == nullptr || dynamic_cast<ChooseMissionScene*>(root)) return root;
+        for (fw::Node* child : root->getChildren()) {
+            if (fw::Node* found = findFirstMap(child)) return found;
+        }
+        return nullptr;
     }
     static std::vector<std::string> preloadedEffects() {
         std::vector<std::string> files;
@@ -92,6 +103,25 @@ TEST_F(LoadingSceneTest, PreparesThePromptSheetTheMusicAndTheMapFlag) {
     EXPECT_TRUE(musicPreloaded);
     // The scene has entered at once (no transition): the map knows it comes from loading.
     EXPECT_TRUE(User::Instance()->fromLoading);
+}
+
+TEST_F(LoadingSceneTest, TheAnimationEndsOnTheMapAtTheSavedPageAndFreesTheLoadingPictures) {
+    XmlParser::createWithFile("chapter.xml");
+    User::Instance()->mapIndex = 2;
+    User::Instance()->guideIndex = GuideManager::kGuideOverIndex;
+    start();
+    stepSeconds(2.9);
+    EXPECT_NE(fw::TextureCache::getInstance()->getTextureForKey("loading_1.png"), nullptr);
+    stepSeconds(0.2 + 0.65);
+    auto* map = dynamic_cast<ChooseMissionScene*>(
+        findFirstMap(fw::Director::getInstance()->getRunningScene()));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapPage(), 2);
+    EXPECT_TRUE(User::Instance()->fromLoading);
+    EXPECT_FALSE(
+        fw::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("loadingScene.plist"));
+    for (const char* texture : {"loadingScene.png", "loading_1.png", "loading_4.png"})
+        EXPECT_EQ(fw::TextureCache::getInstance()->getTextureForKey(texture), nullptr) << texture;
 }
 
 TEST_F(LoadingSceneTest, EveryEffectIsPreloadedInListOrder) {
