@@ -19,7 +19,6 @@ RoundRunnerSettings paying(RoundRunnerSettings settings) {
     return settings;
 }
 
-
 std::string format(const char* pattern, double a, double b = 0, double c = 0, double d = 0) {
     char text[160];
     std::snprintf(text, sizeof text, pattern, a, b, c, d);
@@ -138,11 +137,14 @@ std::string EconomyReport::markdown(const std::vector<ChapterData*>& chapters) {
         for (int bet = 1; bet <= static_cast<int>(chapter->bets.size()); ++bet)
             text += rowText(measure(*chapter, bet, 2));
     }
-    if (chapters.empty()) return text;
+    const auto starting = std::find_if(chapters.begin(), chapters.end(),
+                                       [](ChapterData* c) { return c->limitLevel <= 1; });
+    if (starting == chapters.end()) return text;
+    ChapterData& first = **starting;
     for (int cards : {1, 3, 4, 5, 6})
-        text += rowText(measure(*chapters.front(), 1, cards));
-    const NewPlayerRun run = newPlayers(*chapters.front(), 1, 2, std::max(1, _rounds / 10));
-    text += "\nNew players, chapter " + std::to_string(chapters.front()->getSid()) +
+        text += rowText(measure(first, 1, cards));
+    const NewPlayerRun run = newPlayers(first, 1, 2, std::max(1, _rounds / 10));
+    text += "\nNew players, chapter " + std::to_string(first.getSid()) +
             ", bet level 1, two cards (" + std::to_string(run.players) +
             " players):\n\n| figure | value |\n|---|---|\n";
     text += format(

@@ -51,9 +51,9 @@ public:
     // `players` new players (100 chips, level 1, the starting power-ups, fresh chapter progress).
     NewPlayerRun newPlayers(ChapterData& chapter, int bet, int cards, int players);
 
-    // Every chapter at every bet level with two cards, and the first chapter's lowest bet with
-    // every card count, as a Markdown table; then new players' runs of that first chapter at its
-    // lowest bet with two cards (rounds / 10 players).
+    // Every chapter at every bet level with two cards, and the lowest bet of the chapter a new
+    // player starts in (limit level 1) with the other card counts, as a Markdown table; then new
+    // players' runs of that chapter at its lowest bet with two cards (rounds / 10 players).
     std::string markdown(const std::vector<ChapterData*>& chapters);
 
 private:
