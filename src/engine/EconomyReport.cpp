@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kNewPlayerChips = 100;
+constexpr int kNewPlayerCoins = 10000;
 
 RoundRunnerSettings paying(RoundRunnerSettings settings) {
     settings.payOut = true;
@@ -59,15 +60,15 @@ void EconomyReport::resetPlayer(int level, const char* props) {
     user.levelProcess = 0;
     user.levelUpPending = 0;
     user.chips = kNewPlayerChips;
+    user.coins = kNewPlayerCoins;
     user.props = User::parseProps(props);
 }
 
 EconomyRow EconomyReport::measure(ChapterData& chapter, int bet, int cards) {
     EconomyRow row{chapter.getSid(), bet, cards, _rounds};
     row.cost = static_cast<double>(chapter.bets[bet - 1]) * cards;
-    resetChapter(chapter);
     for (int round = 0; round < _rounds; ++round) {
-        chapter.currentJackpot = chapter.jackpot;
+        resetChapter(chapter);
         resetPlayer(chapter.limitLevel, "");
         const RoundPayout payout = _runner.playRound(&chapter, bet, cards).payout;
         fw::AutoreleasePool::getInstance().clear();

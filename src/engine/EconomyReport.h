@@ -22,7 +22,7 @@ struct EconomyRow {
     double experience = 0;
     double boxes = 0;
     double pieces = 0;
-    // Chips back per chip bet (the puzzle award once, when a round completes the puzzle).
+    // Chips back per chip bet (a puzzle award only when one round completes the puzzle).
     double returnRatio = 0;
 };
 
@@ -46,7 +46,7 @@ public:
     explicit EconomyReport(int rounds, RoundRunnerSettings settings = {});
 
     // `rounds` rounds of one configuration, each by a player of the chapter's entry level with no
-    // power-ups and the jackpot at its starting value; the puzzle starts empty and fills once.
+    // power-ups, the chapter's puzzle empty and its jackpot at its starting value.
     EconomyRow measure(ChapterData& chapter, int bet, int cards);
     // `players` new players (100 chips, level 1, the starting power-ups, fresh chapter progress).
     NewPlayerRun newPlayers(ChapterData& chapter, int bet, int cards, int players);
