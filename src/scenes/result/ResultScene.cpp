@@ -67,6 +67,7 @@ constexpr fw::Vec2 kPieceStart{-186, -46}, kPieceTarget{178, 60}, kPuzzleAwardSt
 // Boxes.
 constexpr fw::Vec2 kBoxStart{-300, -109}, kBoxOpenShift{32, 23}, kPrizeAt{180, 210};
 constexpr fw::Vec2 kBoxPrizeStart{622, 472}, kBoxChipsTarget{348, 725}, kBoxCoinsTarget{667, 725};
+constexpr fw::Color4B kPrizeTextColor{253, 252, 220, 255}, kPrizeOutlineColor{13, 59, 102, 255};
 constexpr float kBoxGrowSeconds = 1.0f, kBoxStaySeconds = 5.0f, kPrizeWaitSeconds = 1.5f;
 
 // The bar's first 16 percent always shows; the level's progress fills the other 84.
@@ -402,6 +403,8 @@ void ResultScene::openBox(fw::Sprite* box, ResultAwards::BoxPrize prize) {
     prizeNode->addChild(light);
     const int amount = prize.chips != 0 ? prize.chips : prize.coins;
     fw::Label* text = fw::Label::createWithTTF("x" + std::to_string(amount), "simkai", 52);
+    text->setTextColor(kPrizeTextColor);
+    text->enableOutline(kPrizeOutlineColor, 4);
     text->setAnchorPoint(fw::Vec2(0, 0.5f));
     text->setPosition(-5, 40);
     prizeNode->addChild(text);
@@ -411,7 +414,8 @@ void ResultScene::openBox(fw::Sprite* box, ResultAwards::BoxPrize prize) {
     icon->setPosition(-10, 40);
     prizeNode->addChild(icon);
     prizeNode->setScale(0);
-    box->addChild(prizeNode);
+    // Behind the chest: the light shines around it and the prize rises out of it.
+    box->addChild(prizeNode, -1);
     prizeNode->runAction(fw::Sequence::create(
         fw::ScaleTo::create(kBoxGrowSeconds, 1), fw::DelayTime::create(kPrizeWaitSeconds),
         fw::CallFunc::create([this, text, prize] { payBox(text, prize); })));
