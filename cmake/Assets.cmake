@@ -15,7 +15,7 @@ add_custom_command(
 add_custom_target(tidewick_assets ALL DEPENDS ${TIDEWICK_ASSET_STAMP})
 
 # What reads res/ waits for it.
-foreach(target tidewick test_assets test_ui test_e2e)
+foreach(target tidewick test_assets test_ui test_e2e test_scene_play)
   if(TARGET ${target})
     add_dependencies(${target} tidewick_assets)
   endif()
@@ -38,4 +38,13 @@ endif()
 # The asset tests decode what was built with the same mixer library the game plays it with.
 if(TARGET test_assets)
   target_link_libraries(test_assets PRIVATE PkgConfig::SDL2_MIXER PkgConfig::SDL2)
+endif()
+
+# The scene tests draw the screens with the built assets.
+if(TIDEWICK_TESTS)
+  get_property(tidewick_test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
+  list(FILTER tidewick_test_targets INCLUDE REGEX "^test_scene")
+  foreach(target ${tidewick_test_targets})
+    add_dependencies(${target} tidewick_assets)
+  endforeach()
 endif()

@@ -91,10 +91,6 @@ void DrawContext::popClip() {
     applyClip();
 }
 
-Rect DrawContext::currentClip() const {
-    return _clips.empty() ? Rect() : _clips.back();
-}
-
 Rect DrawContext::drawingArea() const {
     if (!_clips.empty()) return _clips.back();
     if (!_targetAreas.empty()) return _targetAreas.back();

@@ -22,8 +22,6 @@ public:
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
-    Renderer& renderer() { return _renderer; }
-
     // The rectangle `local` (node space) through `toWorld`, textured by `uv` and tinted.
     void drawQuad(TextureHandle texture, const Rect& local, const QuadUv& uv,
                   const AffineTransform& toWorld, Color4B color);
@@ -37,8 +35,6 @@ public:
     // Clip rectangles nest: a pushed rectangle is cut to the one in force.
     void pushClip(const Rect& worldRect);
     void popClip();
-    bool hasClip() const { return !_clips.empty(); }
-    Rect currentClip() const;
     // Where drawing lands now: the clip in force, else the target's area or the design area.
     Rect drawingArea() const;
     // Drawing that must not show at all (a clip that shrank to nothing).

@@ -50,18 +50,6 @@ bool Image::loadFile(const std::string& fullPath) {
     return ok;
 }
 
-bool Image::loadMemory(const std::vector<unsigned char>& bytes, const std::string& nameForLog) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
-    if (surface == nullptr) {
-        Log::warning("image", "cannot decode picture \"" + nameForLog + "\": " + IMG_GetError());
-        return false;
-    }
-    const bool ok = fromSurface(surface, _width, _height, _pixels);
-    SDL_FreeSurface(surface);
-    return ok;
-}
-
 bool Image::savePng(const std::string& path) const {
     if (empty()) return false;
     SDL_Surface* surface =
@@ -87,12 +75,6 @@ void Image::setPixel(int x, int y, Color4B color) {
     p[1] = color.g;
     p[2] = color.b;
     p[3] = color.a;
-}
-
-void Image::assign(int width, int height, const uint8_t* rgba) {
-    _width = width;
-    _height = height;
-    _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
 }
 
 void Image::blendFrom(const Image& source, int x, int y) {

@@ -17,7 +17,6 @@ public:
 
     // Decodes the file at a full path; false (logged) when it is absent or unreadable.
     bool loadFile(const std::string& fullPath);
-    bool loadMemory(const std::vector<unsigned char>& bytes, const std::string& nameForLog);
     bool savePng(const std::string& path) const;
 
     int width() const { return _width; }
@@ -27,8 +26,6 @@ public:
     uint8_t* data() { return _pixels.data(); }
     Color4B pixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);
-    // Replaces the content with `width` x `height` pixels copied from `rgba`.
-    void assign(int width, int height, const uint8_t* rgba);
     // Copies `source` in at (x, y), blending it over what is there (straight alpha).
     void blendFrom(const Image& source, int x, int y);
 

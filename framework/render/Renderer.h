@@ -72,6 +72,9 @@ public:
     virtual void beginTarget(TextureHandle target, const Rect& designArea) = 0;
     virtual void endTarget() = 0;
 
+    // The screen lost what it showed (a window uncovered): the next frame is drawn in full.
+    virtual void invalidate() {}
+
     // The last finished frame (the window backend: what was drawn before present); false when
     // this backend keeps no pixels.
     virtual bool capture(Image& out) = 0;

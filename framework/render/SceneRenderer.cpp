@@ -18,10 +18,6 @@ void SceneRenderer::install() {
         [](Scene* scene) { drawScene(scene, Renderer::current()); });
 }
 
-void SceneRenderer::uninstall() {
-    Director::getInstance()->setFrameDrawer(nullptr);
-}
-
 void SceneRenderer::setClearColor(Color4B color) {
     g_clearColor = color;
 }

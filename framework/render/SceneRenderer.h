@@ -13,7 +13,6 @@ class SceneRenderer {
 public:
     // Makes the director draw each frame (replaces any frame drawer installed before).
     static void install();
-    static void uninstall();
     static void drawScene(Scene* scene, Renderer& renderer);
     // The colour behind everything (the sea's deep navy until a scene covers it).
     static void setClearColor(Color4B color);

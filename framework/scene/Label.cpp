@@ -86,6 +86,63 @@ float alignedY(TextVAlignment alignment, float room, float height) {
     return std::round((room - height) * kShare[static_cast<int>(alignment)]);
 }
 
+struct TextBlock {
+    std::vector<std::string> lines;
+    float lineHeight = 0;
+    Size size;  // lines and padding on every side
+};
+
+TextBlock blockOf(const std::string& text, float wrapWidth, float lineHeight, float padding,
+                  const Measure& measure) {
+    TextBlock block{wrapLines(text, wrapWidth, measure), lineHeight, Size()};
+    float width = 0;
+    for (const std::string& line : block.lines)
+        width = std::max(width, measure(line));
+    block.size = Size(std::ceil(width + 2 * padding),
+                      std::ceil(lineHeight * block.lines.size() + 2 * padding));
+    return block;
+}
+
+// The block's lines drawn into one picture, each aligned inside the block's width.
+Image renderBlock(const TrueTypeFont& font, const TextBlock& block, TextHAlignment alignment,
+                  Color4B color, int outlineWidth, Color4B outlineColor) {
+    Image image(static_cast<int>(block.size.width), static_cast<int>(block.size.height));
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        const Image line = font.renderLine(block.lines[i], color, outlineWidth, outlineColor);
+        const float x = alignedX(alignment, block.size.width, static_cast<float>(line.width()));
+        image.blendFrom(line, static_cast<int>(x),
+                        static_cast<int>(std::lround(i * block.lineHeight)));
+    }
+    return image;
+}
+
+// Fixed dimensions win; a zero width or height follows the text.
+Size contentFor(const Size& dimensions, const Size& block) {
+    return Size(dimensions.width > 0 ? dimensions.width : block.width,
+                dimensions.height > 0 ? dimensions.height : block.height);
+}
+
+float advanceOf(const BitmapFont& font, const std::string& text) {
+    float width = 0;
+    uint32_t previous = 0;
+    for (uint32_t c : codepointsOf(text)) {
+        const BitmapFont::Glyph* glyph = font.glyph(c);
+        if (glyph == nullptr) continue;
+        width += font.kerning(previous, c) + glyph->xAdvance;
+        previous = c;
+    }
+    return width;
+}
+
+TrueTypeFont* openFont(const std::string& fontFile, float fontSize) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    if (path.empty()) {
+        Log::warning("label", "missing font \"" + fontFile + "\"");
+        return nullptr;
+    }
+    return TrueTypeFont::open(path, static_cast<int>(std::lround(fontSize)));
+}
+
 }  // namespace
 
 Label::Label() = default;
@@ -192,39 +249,27 @@ void Label::updateContent() {
 }
 
 void Label::layoutTrueType() {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(_fontFile);
-    if (path.empty()) Log::warning("label", "missing font \"" + _fontFile + "\"");
-    TrueTypeFont* font =
-        path.empty() ? nullptr : TrueTypeFont::open(path, static_cast<int>(std::lround(_fontSize)));
+    TrueTypeFont* font = openFont(_fontFile, _fontSize);
     if (font == nullptr) {
         setContentSize(_dimensions);
         return;
     }
     const float outline = static_cast<float>(_outlineWidth);
     const float wrapWidth = _dimensions.width > 0 ? _dimensions.width - 2 * outline : 0;
-    const auto lines =
-        wrapLines(_text, wrapWidth, [font](const std::string& s) { return font->measure(s); });
-    const float lineHeight = _lineHeight > 0 ? _lineHeight : font->lineHeight();
-    float blockWidth = 0;
-    for (const std::string& line : lines)
-        blockWidth = std::max(blockWidth, font->measure(line));
-    blockWidth = std::ceil(blockWidth + 2 * outline);
-    const float blockHeight = std::ceil(lineHeight * lines.size() + 2 * outline);
-    const Size content(_dimensions.width > 0 ? _dimensions.width : blockWidth,
-                       _dimensions.height > 0 ? _dimensions.height : blockHeight);
+    const TextBlock block =
+        blockOf(_text, wrapWidth, _lineHeight > 0 ? _lineHeight : font->lineHeight(), outline,
+                [font](const std::string& s) { return font->measure(s); });
+    const Size content = contentFor(_dimensions, block.size);
     setContentSize(content);
     if (_text.empty()) return;
-    Image block(static_cast<int>(blockWidth), static_cast<int>(blockHeight));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Image line = font->renderLine(lines[i], _textColor, _outlineWidth, _outlineColor);
-        const float x = alignedX(_hAlignment, blockWidth, static_cast<float>(line.width()));
-        block.blendFrom(line, static_cast<int>(x), static_cast<int>(std::lround(i * lineHeight)));
-    }
     RefPtr<Texture2D> texture = fw::create<Texture2D>();
-    if (!texture->initWithImage(block)) return;
+    const Image image =
+        renderBlock(*font, block, _hAlignment, _textColor, _outlineWidth, _outlineColor);
+    if (!texture->initWithImage(image)) return;
     _textTexture = texture;
-    _textRect = Rect(alignedX(_hAlignment, content.width, blockWidth),
-                     alignedY(_vAlignment, content.height, blockHeight), blockWidth, blockHeight);
+    _textRect = Rect(alignedX(_hAlignment, content.width, block.size.width),
+                     alignedY(_vAlignment, content.height, block.size.height), block.size.width,
+                     block.size.height);
 }
 
 void Label::layoutBitmapFont() {
@@ -233,43 +278,34 @@ void Label::layoutBitmapFont() {
         return;
     }
     const BitmapFont& font = *_bitmapFont;
-    auto advanceOf = [&font](const std::string& s) {
-        float width = 0;
-        uint32_t previous = 0;
-        for (uint32_t c : codepointsOf(s)) {
-            const auto* g = font.glyph(c);
-            if (g == nullptr) continue;
-            width += font.kerning(previous, c) + g->xAdvance;
-            previous = c;
-        }
-        return width;
-    };
-    const auto lines = wrapLines(_text, _dimensions.width, advanceOf);
-    const float lineHeight = _lineHeight > 0 ? _lineHeight : font.getLineHeight();
-    float blockWidth = 0;
-    for (const std::string& line : lines)
-        blockWidth = std::max(blockWidth, advanceOf(line));
-    const float blockHeight = lineHeight * lines.size();
-    const Size content(_dimensions.width > 0 ? _dimensions.width : blockWidth,
-                       _dimensions.height > 0 ? _dimensions.height : blockHeight);
+    const TextBlock block =
+        blockOf(_text, _dimensions.width, _lineHeight > 0 ? _lineHeight : font.getLineHeight(), 0,
+                [&font](const std::string& s) { return advanceOf(font, s); });
+    const Size content = contentFor(_dimensions, block.size);
     setContentSize(content);
-    const float blockTop = alignedY(_vAlignment, content.height, blockHeight) + blockHeight;
+    const float blockTop =
+        alignedY(_vAlignment, content.height, block.size.height) + block.size.height;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        const float pen = alignedX(_hAlignment, content.width, advanceOf(font, block.lines[i]));
+        placeGlyphs(block.lines[i], Vec2(pen, blockTop - block.lineHeight * i));
+    }
+}
+
+void Label::placeGlyphs(const std::string& line, Vec2 pen) {
+    const BitmapFont& font = *_bitmapFont;
     const Texture2D* texture = font.getTexture();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        float pen = alignedX(_hAlignment, content.width, advanceOf(lines[i]));
-        const float lineTop = blockTop - lineHeight * i;
-        uint32_t previous = 0;
-        for (uint32_t c : codepointsOf(lines[i])) {
-            const BitmapFont::Glyph* g = font.glyph(c);
-            if (g == nullptr) continue;
-            pen += font.kerning(previous, c);
-            previous = c;
-            const Rect local(pen + g->xOffset, lineTop - g->yOffset - g->rect.size.height,
-                             g->rect.size.width, g->rect.size.height);
-            _glyphs.push_back({local, DrawContext::uvForRect(g->rect, texture->getPixelsWide(),
-                                                             texture->getPixelsHigh(), false)});
-            pen += g->xAdvance;
-        }
+    uint32_t previous = 0;
+    for (uint32_t c : codepointsOf(line)) {
+        const BitmapFont::Glyph* g = font.glyph(c);
+        if (g == nullptr) continue;
+        pen.x += font.kerning(previous, c);
+        previous = c;
+        // `pen` stands on the line's top edge; glyph offsets run down from it.
+        const Rect local(pen.x + g->xOffset, pen.y - g->yOffset - g->rect.size.height,
+                         g->rect.size.width, g->rect.size.height);
+        _glyphs.push_back({local, DrawContext::uvForRect(g->rect, texture->getPixelsWide(),
+                                                         texture->getPixelsHigh(), false)});
+        pen.x += g->xAdvance;
     }
 }
 

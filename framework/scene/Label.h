@@ -36,6 +36,7 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return _text; }
+    std::string describeText() const override { return _text; }
 
     // TrueType settings.
     bool setTTFFont(const std::string& fontFile, float fontSize);
@@ -70,6 +71,8 @@ private:
     struct Glyph;
     void layoutTrueType();
     void layoutBitmapFont();
+    // One line of bitmap-font glyphs from `pen` (left end of the line's top edge).
+    void placeGlyphs(const std::string& line, Vec2 pen);
     // Lays the text out again after any change; the content size follows.
     void updateContent();
 

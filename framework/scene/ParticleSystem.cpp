@@ -170,20 +170,7 @@ void ParticleSystem::emit() {
     if (p.timeToLive <= 0) return;
     p.start = emitterOrigin();
     p.position = Vec2(vary({0, d.sourcePositionVariance.x}), vary({0, d.sourcePositionVariance.y}));
-    auto variedColor = [this](Color4F base, Color4F variance) {
-        return Color4F{std::clamp(vary({base.r, variance.r}), 0.0f, 1.0f),
-                       std::clamp(vary({base.g, variance.g}), 0.0f, 1.0f),
-                       std::clamp(vary({base.b, variance.b}), 0.0f, 1.0f),
-                       std::clamp(vary({base.a, variance.a}), 0.0f, 1.0f)};
-    };
-    p.color = variedColor(d.startColor, d.startColorVariance);
-    const Color4F end = variedColor(d.endColor, d.endColorVariance);
-    p.deltaColor = {(end.r - p.color.r) / p.timeToLive, (end.g - p.color.g) / p.timeToLive,
-                    (end.b - p.color.b) / p.timeToLive, (end.a - p.color.a) / p.timeToLive};
-    p.size = std::max(0.0f, vary(d.startSize));
-    p.deltaSize = (std::max(0.0f, vary(d.endSize)) - p.size) / p.timeToLive;
-    p.rotation = vary(d.startSpin);
-    p.deltaRotation = (vary(d.endSpin) - p.rotation) / p.timeToLive;
+    setLooks(p);
     const float angle = vary(d.angle) * kRadians;
     if (d.mode == Mode::GRAVITY) {
         p.direction = Vec2(std::cos(angle), std::sin(angle)) * vary(d.speed);
@@ -196,6 +183,25 @@ void ParticleSystem::emit() {
         p.degreesPerSecond = vary(d.rotatePerSecond) * kRadians;
     }
     _particles.push_back(p);
+}
+
+void ParticleSystem::setLooks(Particle& p) {
+    const Description& d = _description;
+    auto variedColor = [this](Color4F base, Color4F variance) {
+        return Color4F{std::clamp(vary({base.r, variance.r}), 0.0f, 1.0f),
+                       std::clamp(vary({base.g, variance.g}), 0.0f, 1.0f),
+                       std::clamp(vary({base.b, variance.b}), 0.0f, 1.0f),
+                       std::clamp(vary({base.a, variance.a}), 0.0f, 1.0f)};
+    };
+    p.color = variedColor(d.startColor, d.startColorVariance);
+    const Color4F end = variedColor(d.endColor, d.endColorVariance);
+    const float life = p.timeToLive;
+    p.deltaColor = {(end.r - p.color.r) / life, (end.g - p.color.g) / life,
+                    (end.b - p.color.b) / life, (end.a - p.color.a) / life};
+    p.size = std::max(0.0f, vary(d.startSize));
+    p.deltaSize = (std::max(0.0f, vary(d.endSize)) - p.size) / life;
+    p.rotation = vary(d.startSpin);
+    p.deltaRotation = (vary(d.endSpin) - p.rotation) / life;
 }
 
 void ParticleSystem::step(Particle& p, float dt) const {
@@ -236,6 +242,9 @@ void ParticleSystem::update(float dt) {
         step(particle, dt);
     std::erase_if(_particles, [](const Particle& p) { return p.timeToLive <= 0; });
     if (!_active && _particles.empty() && _autoRemoveOnFinish) {
+        // Removed from inside its own update: it lives on until the end of the frame.
+        retain();
+        autorelease();
         unscheduleUpdate();
         removeFromParent();
     }

@@ -97,6 +97,8 @@ private:
     void readDescription(const PropertyList& plist);
     float vary(const Varied& value);
     void emit();
+    // Colour, size and spin at birth and their change over the particle's life.
+    void setLooks(Particle& particle);
     void step(Particle& particle, float dt) const;
     Vec2 emitterOrigin() const;
 

@@ -2,6 +2,7 @@
 #include "framework/scene/Sprite.h"
 
 #include "framework/base/Log.h"
+#include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 
@@ -55,6 +56,7 @@ bool Sprite::init() {
 void Sprite::clearPicture() {
     _texture = nullptr;
     _frame = nullptr;
+    _frameName.clear();
     _rect = Rect();
     _drawnRect = Rect();
     _rotated = false;
@@ -93,7 +95,11 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
-    return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+    if (!initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))) {
+        return false;
+    }
+    _frameName = frameName;
+    return true;
 }
 
 void Sprite::setTexture(const std::string& filename) {
@@ -118,6 +124,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     RefPtr<SpriteFrame> keep = frame;
     _texture = frame->getTexture();
     _frame = frame;
+    _frameName.clear();
     _rect = frame->getRect();
     _rotated = frame->isRotated();
     _drawnRect = frame->getTrimmedPlacement();
@@ -126,7 +133,27 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (frame == nullptr) return;
+    setSpriteFrame(frame);
+    _frameName = frameName;
+}
+
+std::string Sprite::describePicture() const {
+    if (_frame) return _frameName;
+    return _texture ? _texture->getPath() : std::string();
+}
+
+void Sprite::setDisplayFrameName(const std::string& frameName) {
+    if (SpriteFrameCache::getInstance()->findSpriteFrame(frameName)) {
+        setSpriteFrame(frameName);
+    } else if (!FileUtils::getInstance()->fullPathForFilename(frameName).empty()) {
+        setTexture(frameName);
+    } else {
+        const Size size = getContentSize();
+        clearPicture();
+        setContentSize(size);
+    }
 }
 
 void Sprite::updateUv() {

@@ -43,9 +43,14 @@ public:
 
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& frameName);
+    // The frame's name when it came from the cache by name, else the picture's file.
+    std::string describePicture() const override;
     // The frame shown (nullptr when the sprite shows a texture rather than a frame).
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }
     bool isFrameDisplayed(SpriteFrame* frame) const { return _frame.get() == frame; }
+    // What frame animations call: the sprite frame of that name, else the picture file of that
+    // name, else nothing (a gap in the sequence; the content size stays).
+    void setDisplayFrameName(const std::string& frameName) override;
 
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
@@ -63,6 +68,7 @@ private:
 
     RefPtr<Texture2D> _texture;
     RefPtr<SpriteFrame> _frame;
+    std::string _frameName;
     Rect _rect;
     bool _rotated = false;
     Rect _drawnRect;

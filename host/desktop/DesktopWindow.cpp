@@ -53,6 +53,10 @@ bool DesktopWindow::open() {
         fw::Log::warning("desktop", std::string("SDL_CreateWindow: ") + SDL_GetError());
         return false;
     }
+    return startDrawing(size);
+}
+
+bool DesktopWindow::startDrawing(const fw::Size& windowSize) {
     fw::RendererOptions options;
     options.designSize = kDesignSize;
     options.nativeWindow = _window;
@@ -60,7 +64,7 @@ bool DesktopWindow::open() {
     if (!renderer) return false;
     fw::Renderer::install(std::move(renderer));
     fw::SceneRenderer::install();
-    fw::View* view = fw::View::create(kTitle, size);
+    fw::View* view = fw::View::create(kTitle, windowSize);
     view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
                                   fw::ResolutionPolicy::ExactFit);
     fw::Director::getInstance()->setView(view);
@@ -115,6 +119,9 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event) {
             if (fw::View* view = fw::Director::getInstance()->getView()) {
                 view->setFrameSize(fw::Size(event.window.data1, event.window.data2));
             }
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            fw::Renderer::current().invalidate();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!_minimised) _lifecycle.enterBackground();

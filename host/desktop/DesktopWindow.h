@@ -40,6 +40,8 @@ public:
     static fw::Size fittedSize(const fw::Size& usable);
 
 private:
+    // The renderer for the window, the frame drawer and the view.
+    bool startDrawing(const fw::Size& windowSize);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     // Sleeps until the next frame is due, handling events as they come.

@@ -173,7 +173,7 @@ bool writeBitmapFont(const std::string& folder) {
     return page.savePng(folder + "/gallery_font.png");
 }
 
-// Foam bubbles rising from the sand and fading.
+// Foam bubbles rising from the sand and fading, for four seconds.
 bool writeParticles(const std::string& folder) {
     Image bubble(32, 32);
     paint(
@@ -185,7 +185,7 @@ bool writeParticles(const std::string& folder) {
     if (!bubble.savePng(folder + "/gallery_bubble.png")) return false;
     std::ofstream(folder + "/gallery_bubbles.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
-<key>maxParticles</key><integer>60</integer><key>duration</key><real>-1</real>
+<key>maxParticles</key><integer>60</integer><key>duration</key><real>4</real>
 <key>emitterType</key><integer>0</integer>
 <key>particleLifespan</key><real>1.6</real><key>particleLifespanVariance</key><real>0.4</real>
 <key>angle</key><real>90</real><key>angleVariance</key><real>25</real>

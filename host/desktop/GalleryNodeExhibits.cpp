@@ -169,7 +169,18 @@ fw::Node* particleExhibit(const fw::Size& cell) {
     if (batch == nullptr || bubbles == nullptr) return node;
     bubbles->setPosition(cell.width / 2, 15);
     batch->addChild(bubbles);
-    node->addChild(batch);
+    // Bubbles that rise past the cell's top are cut off there.
+    fw::ClippingNode* tank =
+        fw::ClippingNode::create(fw::LayerColor::create(kWhite, cell.width, cell.height));
+    tank->addChild(batch);
+    node->addChild(tank);
+    // The bubbles rise for a few seconds; a touch on the cell sends them up again.
+    fw::MenuItem* again = fw::MenuItem::create([bubbles](fw::Ref*) { bubbles->resetSystem(); });
+    again->setContentSize(cell);
+    again->setAnchorPoint({0, 0});
+    fw::Menu* menu = fw::Menu::create(again);
+    menu->setPosition(0, 0);
+    node->addChild(menu);
     return node;
 }
 

@@ -16,6 +16,7 @@
 #include "desktop/GalleryScene.h"
 #include "desktop/HeadlessRun.h"
 #include "desktop/PlaceholderOverlay.h"
+#include "desktop/PlayScriptCommands.h"
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
 #include "desktop/ScriptRunner.h"
@@ -182,6 +183,7 @@ int GameHost::runScript() {
     };
     hooks.settings = [] { return SettingsDump::describeAll(); };
     ScriptRunner runner(hooks, _options.outputDirectory);
+    PlayScriptCommands::registerWith(runner);
     runner.stepper().stepFrames(1);
     const int code = runner.run(script);
     if (code != ScriptRunner::kPassed)

@@ -1,4 +1,5 @@
-// Parses a "chapterData" element of "chapter.xml" into a ChapterData record.
+// Parses a "chapterData" element of "chapter.xml" into a ChapterData record: pictures, settings
+// keys, numbers and the comma-separated bet and award lists; missing attributes keep defaults.
 #pragma once
 
 #include "config/SampleParser.h"

@@ -1,4 +1,5 @@
 // One card skin: its price in coins, its two pictures and the settings key of its owned flag.
+// The record never changes after start-up; ownership lives only in the settings store.
 #pragma once
 
 #include <string>

@@ -22,8 +22,9 @@ std::string className(const std::type_info& type) {
 }  // namespace
 
 std::string Sample::toString() const {
-    return "<" + className(typeid(*this)) + "> [sid=" + std::to_string(sid) +
-           "],[uid=" + std::to_string(uid) + "]";
+    std::string text = "<";
+    text.append(className(typeid(*this))).append("> [sid=").append(std::to_string(sid));
+    return text.append("],[uid=").append(std::to_string(uid)).append("]");
 }
 
 Sample* Sample::copyWithZone(Sample* target) const {

@@ -1,4 +1,5 @@
-// Parses a "theme" element of "chapter.xml" into a GameTheme record.
+// Parses a "theme" element of "chapter.xml" into a GameTheme record: price, pictures and the
+// key of the owned flag; missing attributes keep defaults.
 #pragma once
 
 #include "config/SampleParser.h"

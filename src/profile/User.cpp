@@ -218,6 +218,7 @@ bool User::useProp(int id) {
 }
 
 void User::SetMapIndex(int index) {
+    if (index == mapIndex) return;
     mapIndex = index;
     auto* store = fw::SettingsStore::getInstance();
     store->setIntegerForKey("mapIndex", index);
@@ -225,6 +226,7 @@ void User::SetMapIndex(int index) {
 }
 
 void User::SetFingerIndex(int index) {
+    if (index == fingerIndex) return;
     fingerIndex = index;
     auto* store = fw::SettingsStore::getInstance();
     store->setIntegerForKey("fingerIndex", index);
@@ -232,7 +234,7 @@ void User::SetFingerIndex(int index) {
 }
 
 void User::SetInstallExpireTime(int app, const std::string& text) {
-    if (!isPromotedApp(app)) return;
+    if (!isPromotedApp(app) || expireTime[app - 1] == text) return;
     expireTime[app - 1] = text;
     auto* store = fw::SettingsStore::getInstance();
     store->setStringForKey(kExpireTimeKeys[app - 1], text);
@@ -244,7 +246,7 @@ std::string User::GetInstallExpireTime(int app) const {
 }
 
 void User::SetInstallWaitItem(int app, int value) {
-    if (!isPromotedApp(app)) return;
+    if (!isPromotedApp(app) || waitInstall[app - 1] == value) return;
     waitInstall[app - 1] = value;
     auto* store = fw::SettingsStore::getInstance();
     store->setIntegerForKey(kWaitInstallKeys[app - 1], value);
@@ -348,7 +350,7 @@ User::Props User::parseProps(const std::string& text) {
 std::string User::formatProps(const Props& props) {
     std::string text = "2:0";
     for (const auto& [id, count] : props) {
-        text += "," + std::to_string(id) + ":" + std::to_string(count);
+        text.append(",").append(std::to_string(id)).append(":").append(std::to_string(count));
     }
     return text;
 }

@@ -7,6 +7,8 @@
 #include "RenderTest.h"
 #include "WarningLog.h"
 #include "framework/base/Log.h"
+#include "framework/resources/Animation.h"
+#include "framework/resources/AnimationCache.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
@@ -111,11 +113,14 @@ TEST_F(SpriteTest, SetFrameAndReinitialiseFromAnotherFile) {
     scene->addChild(sprite);
     EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kRed));
 
-    sprite->setSpriteFrame("turned");
+    EXPECT_EQ(sprite->describePicture(), "plain");
+    sprite->setDisplayFrameName("turned");  // as frame animations do
     EXPECT_EQ(sprite->getContentSize(), fw::Size(12, 8));
+    EXPECT_EQ(sprite->describePicture(), "turned");
     EXPECT_TRUE(sprite->initWithFile("blue.png"));
     EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
     EXPECT_EQ(sprite->getContentSize(), fw::Size(6, 6));
+    EXPECT_NE(sprite->describePicture().find("blue.png"), std::string::npos);
     EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kBlue));
 }
 
@@ -165,6 +170,24 @@ TEST_F(SpriteTest, SheetsComeAndGoByFileAndUnusedFramesCanBeDropped) {
     cache->removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(cache->findSpriteFrame("plain"), nullptr);
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+}
+
+TEST_F(SpriteTest, AnimationsAreBuiltFromSheetFramesAndKeptByName) {
+    writeSheet();
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    fw::Animation* animation = fw::Animation::create();
+    animation->addSpriteFrameWithFileName("plain");
+    animation->addSpriteFrameWithFileName("turned");
+    animation->setDelayPerUnit(0.25f);
+    fw::AnimationCache::getInstance()->addAnimation(animation, "wave");
+    stepFrames(1);
+    fw::Animation* found = fw::AnimationCache::getInstance()->getAnimation("wave");
+    ASSERT_EQ(found, animation);
+    ASSERT_EQ(found->getFrames().size(), 2u);
+    EXPECT_EQ(found->getFrames()[1].get(),
+              fw::SpriteFrameCache::getInstance()->findSpriteFrame("turned"));
+    EXPECT_FLOAT_EQ(found->getDuration(), 0.5f);
+    EXPECT_EQ(fw::AnimationCache::getInstance()->getAnimation("none"), nullptr);
 }
 
 }  // namespace

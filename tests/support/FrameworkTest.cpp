@@ -17,6 +17,7 @@
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 
 namespace fwtest {
 
@@ -33,6 +34,7 @@ void FrameworkTest::SetUp() {
 
 void FrameworkTest::TearDown() {
     // The game's singletons first: they hold records and write to the settings store.
+    GuideManager::destroyInstance();
     GameDataManager::destroyInstance();
     User::destroyInstance();
     // Before the director: the client posts its replies to the director's scheduler.

@@ -1,6 +1,6 @@
-# Picture jobs: every SVG under assets/pictures, and every variant of a template listed in
-# assets/pictures/variants.json or in a feature's *.variants.json there, becomes a PNG of the
-# same name in res/, rendered by rsvg-convert at the size the drawing declares.
+# Picture jobs: every SVG under assets/pictures (and its feature folders), and every variant of a
+# template listed in a folder's variants.json, becomes a PNG of the same name in res/, rendered
+# by rsvg-convert at the size the drawing declares.
 import glob
 import json
 import os
@@ -35,16 +35,20 @@ class PictureSource:
 
 
 def sources(source_dir):
-    """Every picture by name."""
-    folder = os.path.join(source_dir, "pictures")
+    """Every picture by name, from the pictures folder and each feature folder below it."""
+    root = os.path.join(source_dir, "pictures")
+    found = {}
+    for folder in [root] + sorted(glob.glob(os.path.join(root, "*", ""))):
+        found.update(folder_sources(folder.rstrip(os.sep)))
+    return found
+
+
+def folder_sources(folder):
     found = {os.path.splitext(os.path.basename(svg))[0]: PictureSource(
         os.path.splitext(os.path.basename(svg))[0], svg)
         for svg in glob.glob(os.path.join(folder, "*.svg"))}
-    # The shared table and one table per feature (NAME.variants.json), so features add pictures
-    # without touching each other's files.
-    tables = [os.path.join(folder, "variants.json")]
-    tables += sorted(glob.glob(os.path.join(folder, "*.variants.json")))
-    for variants_path in (path for path in tables if os.path.exists(path)):
+    variants_path = os.path.join(folder, "variants.json")
+    if os.path.exists(variants_path):
         with open(variants_path) as handle:
             for name, variant in json.load(handle)["variants"].items():
                 template = os.path.join(folder, variant["template"])

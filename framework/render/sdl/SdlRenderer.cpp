@@ -57,6 +57,7 @@ void SdlRenderer::destroyAllNow() {
 }
 
 TextureHandle SdlRenderer::store(SDL_Texture* texture) {
+    ++_textureGeneration;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (!_freeHandles.empty()) {
         const TextureHandle handle = _freeHandles.back();
@@ -108,6 +109,7 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
     SDL_Texture* texture = textureFor(handle);
     if (texture == nullptr) return;
     SDL_DestroyTexture(texture);
+    ++_textureGeneration;
     _textures[handle - 1] = nullptr;
     _freeHandles.push_back(handle);
 }
@@ -126,23 +128,33 @@ SdlRenderer::Mapping SdlRenderer::outputMapping() const {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     _clearColor = clear;
+    if (!presents()) {
+        clearFrame();
+        return;
+    }
+    const Mapping output = outputMapping();
+    _recording.start({clear, static_cast<int>(output.pixelWidth),
+                      static_cast<int>(output.pixelHeight), _textureGeneration});
+}
+
+void SdlRenderer::clearFrame() {
     _targetStack.clear();
     SDL_SetRenderTarget(_renderer, nullptr);
     _mapping = outputMapping();
-    setClipRect(nullptr);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    executeClip(nullptr);
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(_renderer);
 }
 
-void SdlRenderer::mapVertices(const std::vector<Vertex>& vertices) {
+void SdlRenderer::mapVertices(const Vertex* vertices, size_t count) {
     const float sx = _mapping.pixelWidth / _mapping.area.size.width;
     const float sy = _mapping.pixelHeight / _mapping.area.size.height;
     const float top = _mapping.area.getMaxY();
     const float left = _mapping.area.getMinX();
-    _xy.resize(vertices.size() * 2);
-    _uv.resize(vertices.size() * 2);
-    _colors.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
+    _xy.resize(count * 2);
+    _uv.resize(count * 2);
+    _colors.resize(count);
+    for (size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         _xy[2 * i] = (v.position.x - left) * sx;
         _xy[2 * i + 1] = (top - v.position.y) * sy;
@@ -156,16 +168,31 @@ void SdlRenderer::mapVertices(const std::vector<Vertex>& vertices) {
 void SdlRenderer::drawTriangles(TextureHandle handle, const std::vector<Vertex>& vertices) {
     if (vertices.size() < 3) return;
     countDrawCall();
-    mapVertices(vertices);
+    if (presents()) {
+        _recording.draw(handle, vertices);
+    } else {
+        executeDraw(handle, vertices.data(), vertices.size());
+    }
+}
+
+void SdlRenderer::executeDraw(TextureHandle handle, const Vertex* vertices, size_t count) {
+    mapVertices(vertices, count);
     SDL_Texture* texture = textureFor(handle);
-    const int count = static_cast<int>(vertices.size());
     SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
-                          texture != nullptr ? _uv.data() : nullptr, 2 * sizeof(float), count,
-                          nullptr, 0, 0);
+                          texture != nullptr ? _uv.data() : nullptr, 2 * sizeof(float),
+                          static_cast<int>(count), nullptr, 0, 0);
 }
 
 void SdlRenderer::setClipRect(const Rect* rect) {
+    if (presents()) {
+        _recording.clip(rect);
+    } else {
+        executeClip(rect);
+    }
+}
+
+void SdlRenderer::executeClip(const Rect* rect) {
     if (rect == nullptr) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -183,10 +210,59 @@ void SdlRenderer::setClipRect(const Rect* rect) {
 }
 
 void SdlRenderer::endFrame() {
-    if (presents()) SDL_RenderPresent(_renderer);
+    if (!presents()) {
+        // Offscreen, the frame is finished once every queued command has drawn.
+        SDL_RenderFlush(_renderer);
+        return;
+    }
+    if (_anythingOnScreen && _recording.sameAs(_onScreen)) return;
+    replay(_recording);
+    SDL_RenderPresent(_renderer);
+    ++_presentedFrames;
+    std::swap(_recording, _onScreen);
+    _anythingOnScreen = true;
+}
+
+void SdlRenderer::replay(const FrameRecording& frame) {
+    clearFrame();
+    for (const FrameRecording::Command& command : frame.commands()) {
+        switch (command.kind) {
+            case FrameRecording::Kind::Draw:
+                executeDraw(command.texture, frame.verticesOf(command), command.count);
+                break;
+            case FrameRecording::Kind::Clip:
+                executeClip(&command.rect);
+                break;
+            case FrameRecording::Kind::NoClip:
+                executeClip(nullptr);
+                break;
+            case FrameRecording::Kind::BeginTarget:
+                executeBeginTarget(command.texture, command.rect);
+                break;
+            case FrameRecording::Kind::EndTarget:
+                executeEndTarget();
+                break;
+        }
+    }
 }
 
 void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {
+    if (presents()) {
+        _recording.beginTarget(handle, designArea);
+    } else {
+        executeBeginTarget(handle, designArea);
+    }
+}
+
+void SdlRenderer::endTarget() {
+    if (presents()) {
+        _recording.endTarget();
+    } else {
+        executeEndTarget();
+    }
+}
+
+void SdlRenderer::executeBeginTarget(TextureHandle handle, const Rect& designArea) {
     SDL_Texture* texture = textureFor(handle);
     if (texture == nullptr || designArea.size.width <= 0 || designArea.size.height <= 0) return;
     int width = 0, height = 0;
@@ -194,17 +270,17 @@ void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {
     _targetStack.push_back(_mapping);
     SDL_SetRenderTarget(_renderer, texture);
     _mapping = {designArea, static_cast<float>(width), static_cast<float>(height)};
-    setClipRect(nullptr);
+    executeClip(nullptr);
     SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
     SDL_RenderClear(_renderer);
 }
 
-void SdlRenderer::endTarget() {
+void SdlRenderer::executeEndTarget() {
     if (_targetStack.empty()) return;
     _mapping = _targetStack.back();
     _targetStack.pop_back();
     SDL_SetRenderTarget(_renderer, nullptr);
-    setClipRect(nullptr);
+    executeClip(nullptr);
 }
 
 bool SdlRenderer::capture(Image& out) {

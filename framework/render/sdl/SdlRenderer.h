@@ -1,11 +1,13 @@
 // The SDL2 backend: draws batches with SDL_RenderGeometry on an SDL_Renderer, hardware
 // accelerated when the machine has it and SDL's software rasteriser otherwise. The window
-// flavour draws into the host's window, stretching the design area to it (exact fit).
+// flavour draws into the host's window, stretching the design area to it (exact fit), and
+// shows a frame only when it differs from the one on screen.
 #pragma once
 
 #include <vector>
 
 #include "framework/render/Renderer.h"
+#include "framework/render/sdl/FrameRecording.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,10 +35,13 @@ public:
     void beginTarget(TextureHandle target, const Rect& designArea) override;
     void endTarget() override;
     bool capture(Image& out) override;
+    void invalidate() override { _anythingOnScreen = false; }
+    // Frames shown so far (a frame like the one on screen is not shown again).
+    unsigned long presentedFrames() const { return _presentedFrames; }
 
 protected:
-    SDL_Renderer* sdlRenderer() const { return _renderer; }
-    // Whether endFrame shows the frame (a window) or keeps it for capture (offscreen).
+    // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
+    // for capture (offscreen: drawn as it comes).
     virtual bool presents() const { return true; }
     // Frees every texture and the SDL renderer now (a subclass whose frame must outlive them).
     void destroyAllNow();
@@ -50,7 +55,15 @@ private:
     TextureHandle store(SDL_Texture* texture);
     SDL_Texture* textureFor(TextureHandle handle) const;
     Mapping outputMapping() const;
-    void mapVertices(const std::vector<Vertex>& vertices);
+    void mapVertices(const Vertex* vertices, size_t count);
+
+    // What the public calls do at once offscreen, and on replay for the window.
+    void clearFrame();
+    void executeDraw(TextureHandle texture, const Vertex* vertices, size_t count);
+    void executeClip(const Rect* rect);
+    void executeBeginTarget(TextureHandle target, const Rect& designArea);
+    void executeEndTarget();
+    void replay(const FrameRecording& frame);
 
     SDL_Renderer* _renderer;
     std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
@@ -58,6 +71,11 @@ private:
     Mapping _mapping{};
     Color4B _clearColor{0, 0, 0, 255};
     std::vector<Mapping> _targetStack;
+    unsigned long _textureGeneration = 0;
+    FrameRecording _recording;
+    FrameRecording _onScreen;
+    bool _anythingOnScreen = false;
+    unsigned long _presentedFrames = 0;
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;

@@ -3,6 +3,9 @@
 
 #include "framework/base/Log.h"
 #include "framework/scene/Scene.h"
+#include "popups/LevelUpPrompt.h"
+#include "popups/PromptTip.h"
+#include "popups/Shopping.h"
 
 namespace {
 
@@ -25,16 +28,20 @@ fw::Scene* ResultSceneLinks::mapScene(int /*sid*/) {
 }
 
 void ResultSceneLinks::showLevelUpAni() {
-    notYet("the level-up prompt");
+    LevelUpPrompt::showLevelUpAni();
 }
 
-void ResultSceneLinks::showPromptTip(fw::Node* /*parent*/, int /*type*/,
-                                     const std::string& /*noticeEvent*/) {
-    notYet("the prompt tip");
+void ResultSceneLinks::showPromptTip(fw::Node* parent, int type, const std::string& noticeEvent) {
+    parent->addChild(PromptTip::create(type, noticeEvent, ""));
 }
 
-void ResultSceneLinks::openShop(fw::Node* /*parent*/, ShopTab /*tab*/) {
-    notYet("the shop");
+void ResultSceneLinks::openShop(fw::Node* parent, ShopTab tab) {
+    Shopping* shop = Shopping::create();
+    const auto choose = tab == ShopTab::Coins   ? &Shopping::choiceCoins
+                        : tab == ShopTab::Chips ? &Shopping::choiceChips
+                                                : &Shopping::choiceProps;
+    (shop->*choose)(nullptr);
+    parent->addChild(shop);
 }
 
 void ResultSceneLinks::openSkinShop(fw::Node* /*parent*/) {

@@ -1,9 +1,10 @@
 // Where the result screen leads and what it opens: the chapter's bet scene, the map, the
 // level-up prompt, the prompt tip, the shop, the skin shop and the head icon layer.
 //
-// SEAM: those screens are built elsewhere and are not in the game yet. Until they are, the
-// exits lead to an empty scene and the prompts and shops open nothing; each function below is
-// then replaced by the one call it stands for (named in its comment), and this note goes.
+// SEAM: the bet scene, the map, the skin shop and the head icon layer are built elsewhere and
+// are not in the game yet. Until they are, the exits lead to an empty scene and those two layers
+// do not open; each such function is then replaced by the one call it stands for (named in its
+// comment), and this note goes.
 #pragma once
 
 #include <string>

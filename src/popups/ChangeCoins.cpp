@@ -1,0 +1,127 @@
+// The coin exchange, laid over the shop: the player picks a number of chips with a slider or
+// minus and plus, sees the coins they yield at 60 a chip, and confirms.
+#include "popups/ChangeCoins.h"
+
+#include <climits>
+#include <cmath>
+
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/LayoutLoader.h"
+#include "framework/ui/LayoutRoot.h"
+#include "framework/ui/Slider.h"
+#include "framework/ui/Text.h"
+#include "profile/StringKit.h"
+#include "profile/User.h"
+#include "shell/GameConstants.h"
+
+namespace {
+
+int profileChips() {
+    return User::Instance()->chips;
+}
+
+}  // namespace
+
+bool ChangeCoins::init() {
+    if (!PopupLayer::init()) return false;
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    exchangeNode = fw::ui::LayoutLoader::createNode(kLayout);
+    if (!exchangeNode) return false;
+    exchangeNode->setPosition(windowCentre());
+    addChild(exchangeNode);
+    bindControls();
+    setOffer(0);
+    if (auto* slider = childAs<fw::ui::Slider>(exchangeNode, kSlider)) slider->setPercent(0);
+    growIn(exchangeNode);
+    return true;
+}
+
+ChangeCoins::~ChangeCoins() {
+    fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    fw::TextureCache::getInstance()->removeTextureForKey(kTexture);
+}
+
+void ChangeCoins::bindControls() {
+    const std::pair<int, void (ChangeCoins::*)(fw::Ref*)> buttons[] = {
+        {kMinusButton, &ChangeCoins::cutChangeCoins},
+        {kPlusButton, &ChangeCoins::addChangeCoins},
+        {kExchangeButton, &ChangeCoins::change},
+    };
+    for (const auto& [tag, handler] : buttons) {
+        if (auto* button = childAs<fw::ui::Button>(exchangeNode, tag)) {
+            button->addClickEventListener([this, handler](fw::Ref* sender) {
+                if (!isClosing()) (this->*handler)(sender);
+            });
+        }
+    }
+    if (auto* button = childAs<fw::ui::Button>(exchangeNode, kCloseButton))
+        button->addClickEventListener([this](fw::Ref*) { close(true); });
+    if (auto* slider = childAs<fw::ui::Slider>(exchangeNode, kSlider)) {
+        slider->addEventListener([this](fw::Ref* sender, fw::ui::Slider::EventType type) {
+            if (!isClosing()) sliderCallBack(sender, static_cast<int>(type));
+        });
+    }
+}
+
+// The offer and the coins it yields; the coins are capped at the largest amount a count holds.
+void ChangeCoins::setOffer(int chips) {
+    chipsToChange = chips;
+    const long long coins = static_cast<long long>(chips) * kCoinsPerChip;
+    coinsToGet = static_cast<int>(std::min<long long>(coins, INT_MAX));
+    showOffer();
+}
+
+void ChangeCoins::showOffer() {
+    if (auto* text = childAs<fw::ui::Text>(exchangeNode, kChipsText))
+        text->setString(StringKit::itoa_str(chipsToChange));
+    if (auto* text = childAs<fw::ui::Text>(exchangeNode, kCoinsText))
+        text->setString(StringKit::itoa_str(coinsToGet));
+}
+
+void ChangeCoins::cutChangeCoins(fw::Ref*) {
+    playSound(kClickSound);
+    if (chipsToChange > 0) --chipsToChange;
+    refreshAfterStep();
+}
+
+void ChangeCoins::addChangeCoins(fw::Ref*) {
+    playSound(kClickSound);
+    if (chipsToChange < profileChips()) ++chipsToChange;
+    refreshAfterStep();
+}
+
+void ChangeCoins::refreshAfterStep() {
+    const int chips = profileChips();
+    const int percent =
+        chips > 0 ? static_cast<int>(static_cast<double>(chipsToChange) * 100.0 / chips) : 0;
+    if (auto* slider = childAs<fw::ui::Slider>(exchangeNode, kSlider)) slider->setPercent(percent);
+    setOffer(chipsToChange);
+}
+
+void ChangeCoins::sliderCallBack(fw::Ref* sender, int event) {
+    auto* slider = dynamic_cast<fw::ui::Slider*>(sender);
+    if (!slider || event != static_cast<int>(fw::ui::Slider::EventType::ON_PERCENTAGE_CHANGED))
+        return;
+    const double chips = static_cast<double>(slider->getPercent()) * profileChips() / 100.0;
+    setOffer(static_cast<int>(std::floor(chips)));
+}
+
+void ChangeCoins::change(fw::Ref*) {
+    playSound(kClickSound);
+    User* user = User::Instance();
+    user->addChips(-chipsToChange);
+    user->addCoins(coinsToGet);
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        tidewick::kEventUpdateUserData);
+    close(false);
+}
+
+void ChangeCoins::close(bool withSound) {
+    if (isClosing()) return;
+    if (withSound) playSound(kCloseSound);
+    shrinkOut(exchangeNode, [this] { removeWhenDone(); });
+}

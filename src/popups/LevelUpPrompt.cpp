@@ -1,0 +1,149 @@
+// The level-up prompt: celebrates one level gained, pays that level's chips and, when more
+// level-ups are waiting, opens the next prompt as it closes.
+#include "popups/LevelUpPrompt.h"
+
+#include "framework/actions/ActionFloat.h"
+#include "framework/actions/CallFunc.h"
+#include "framework/actions/DelayTime.h"
+#include "framework/actions/EaseBackOut.h"
+#include "framework/actions/RepeatForever.h"
+#include "framework/actions/RotateBy.h"
+#include "framework/actions/ScaleTo.h"
+#include "framework/actions/Sequence.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/Log.h"
+#include "framework/scene/Label.h"
+#include "framework/scene/Scene.h"
+#include "framework/scene/Sprite.h"
+#include "profile/StringKit.h"
+#include "profile/User.h"
+#include "shell/CFunctionalManager.h"
+#include "shell/GameConstants.h"
+
+namespace {
+
+constexpr float kSunshineY = 534;
+constexpr float kBadgeRise = 20;
+constexpr float kWaitBeforePayment = 2.0f;
+constexpr float kCountDownSeconds = 1.0f;
+constexpr float kWaitBeforeClose = 1.5f;
+constexpr float kLevelFontSize = 50;
+constexpr float kAwardFontSize = 42;
+const fw::Vec2 kOldLevelPlace(296, 318);
+const fw::Vec2 kNewLevelPlace(665, 318);
+const fw::Vec2 kAwardPlace(504, 90);
+const fw::Vec2 kChipsStart(347, 141);
+// The chips counter of the scenes' currency bar, where the flying chips land.
+const fw::Vec2 kChipsBarPoint(348, 724);
+constexpr const char* kChipsFrame = "chips_shadow.png";
+
+struct Sunshine {
+    const char* picture;
+    float degreesPerSecond;
+};
+const Sunshine kSunshine[] = {{"level_up_sunshine.png", 90}, {"level_up_sunshine2.png", -90}};
+
+// The level whose prompt is showing: the oldest one not yet announced.
+int announcedLevel() {
+    User* user = User::Instance();
+    return user->level - user->levelUpPending;
+}
+
+}  // namespace
+
+void LevelUpPrompt::showLevelUpAni() {
+    User* user = User::Instance();
+    fw::Scene* scene = fw::Director::getInstance()->getRunningScene();
+    if (user->levelUpPending <= 0 || !scene) {
+        fw::Log::warning("LevelUpPrompt", "no level-up waiting or no scene to show it on");
+        return;
+    }
+    --user->levelUpPending;
+    LevelUpPrompt* prompt = create(user->level, user->levelUpPending);
+    if (!prompt) return;
+    prompt->startCelebration();
+    scene->addChild(prompt, kZOrder);
+}
+
+LevelUpPrompt* LevelUpPrompt::create(int level, int pending) {
+    return fw::create<LevelUpPrompt>(level, pending);
+}
+
+bool LevelUpPrompt::init(int level, int pending) {
+    awardPaid = false;
+    if (!PopupLayer::init()) return false;
+    addSunshine();
+    addBadge(level, pending);
+    return true;
+}
+
+void LevelUpPrompt::addSunshine() {
+    const float x = fw::Director::getInstance()->getWinSize().width / 2;
+    for (const Sunshine& sunshine : kSunshine) {
+        fw::Sprite* rays = fw::Sprite::create(sunshine.picture);
+        rays->setPosition(x, kSunshineY);
+        rays->runAction(
+            fw::RepeatForever::create(fw::RotateBy::create(1.0f, sunshine.degreesPerSecond)));
+        addChild(rays);
+    }
+}
+
+void LevelUpPrompt::addBadge(int level, int pending) {
+    badge = fw::Sprite::create(kBadgePicture);
+    badge->setPosition(windowCentre() + fw::Vec2(0, kBadgeRise));
+    addChild(badge);
+    const int reached = level - pending;
+    addBadgeText("LV." + StringKit::itoa_str(reached - 1), kLevelFontSize, kOldLevelPlace);
+    addBadgeText("LV." + StringKit::itoa_str(reached), kLevelFontSize, kNewLevelPlace);
+    addBadgeText(StringKit::itoa_str(User::getLevelUpAward(reached)), kAwardFontSize, kAwardPlace,
+                 kAwardTag);
+}
+
+void LevelUpPrompt::addBadgeText(const std::string& text, float size, fw::Vec2 place, int tag) {
+    fw::Label* label = fw::Label::createWithTTF(text, kFont, size);
+    label->enableOutline(fw::Color4B(13, 59, 102, 255), 3);
+    label->setPosition(place);
+    label->setTag(tag);
+    badge->addChild(label);
+}
+
+void LevelUpPrompt::startCelebration() {
+    badge->setScale(0);
+    playSound(kSound);
+    badge->runAction(fw::EaseBackOut::create(fw::ScaleTo::create(kGrowSeconds, 1.0f)));
+    runAction(fw::Sequence::create(fw::DelayTime::create(kGrowSeconds + kWaitBeforePayment),
+                                   fw::CallFunc::create([this] { payAward(); })));
+}
+
+void LevelUpPrompt::payAward() {
+    const int award = User::getLevelUpAward(announcedLevel());
+    User::Instance()->addChips(award);
+    awardPaid = true;
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        tidewick::kEventUpdateUserData);
+    if (auto* text = dynamic_cast<fw::Label*>(badge->getChildByTag(kAwardTag))) {
+        const int shown = StringKit::getIntFromString(text->getString());
+        text->runAction(fw::ActionFloat::create(kCountDownSeconds, shown, 0, [text](double value) {
+            text->setString(StringKit::getNumString(static_cast<int>(value)));
+        }));
+    }
+    CFunctionalManager::getInstance()->showParticleAni(kCountDownSeconds, badge, kChipsFrame, award,
+                                                       kChipsStart,
+                                                       badge->convertToNodeSpace(kChipsBarPoint));
+    runAction(fw::Sequence::create(fw::DelayTime::create(kWaitBeforeClose),
+                                   fw::CallFunc::create([this] { close(); })));
+}
+
+void LevelUpPrompt::onBackdropTouched() {
+    if (awardPaid) close();
+}
+
+void LevelUpPrompt::close() {
+    shrinkOut(badge, [this] { finish(); });
+}
+
+void LevelUpPrompt::finish() {
+    removeWhenDone();
+    if (User::Instance()->levelUpPending > 0) showLevelUpAni();
+}

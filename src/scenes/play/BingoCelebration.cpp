@@ -1,0 +1,62 @@
+// The bingo celebration.
+#include "scenes/play/BingoCelebration.h"
+
+#include "engine/GameDataManager.h"
+#include "framework/actions/CallFunc.h"
+#include "framework/actions/DelayTime.h"
+#include "framework/actions/RepeatForever.h"
+#include "framework/actions/RotateBy.h"
+#include "framework/actions/ScaleTo.h"
+#include "framework/actions/Sequence.h"
+#include "framework/resources/TextureCache.h"
+#include "framework/scene/Sprite.h"
+#include "scenes/play/PlayGameScene.h"
+
+namespace {
+
+// The shade's left edge and the banner's centre by where the card is shown.
+struct Placement {
+    float shadeX;
+    float centreX;
+};
+constexpr Placement kOnlyCard{345, 586};
+constexpr Placement kLeftCard{45, 286};
+constexpr Placement kRightCard{650, 890};
+
+Placement placementOf(int card) {
+    if (GameDataManager::getInstance()->getCardCount() == 1) return kOnlyCard;
+    return card % 2 == 0 ? kLeftCard : kRightCard;
+}
+
+}  // namespace
+
+bool BingoCelebration::init(PlayGameScene* scene, int card, int bingos) {
+    const Placement place = placementOf(card);
+    if (!TouchCover::init(fw::Rect(place.shadeX, 0, 480, 599))) return false;
+    _scene = scene;
+    _light = "bingo_ani_light_" + std::to_string(bingos) + ".png";
+    _banner = "bingo_ani_bg_" + std::to_string(bingos) + ".png";
+    fw::Node* animation = fw::Node::create();
+    animation->setPosition(place.centreX, 398);
+    addChild(animation, 100);
+    fw::Sprite* light = fw::Sprite::create(_light);
+    light->runAction(fw::RepeatForever::create(fw::RotateBy::create(1.0f, 180)));
+    animation->addChild(light);
+    animation->addChild(fw::Sprite::create(_banner));
+    animation->setScale(0);
+    GameDataManager::getInstance()->pauseGame();
+    animation->runAction(fw::Sequence::create(fw::ScaleTo::create(kGrowSeconds, 1.0f),
+                                              fw::DelayTime::create(kHoldSeconds),
+                                              fw::CallFunc::create([this] { finish(); })));
+    return true;
+}
+
+void BingoCelebration::finish() {
+    fw::TextureCache::getInstance()->removeTextureForKey(_light);
+    fw::TextureCache::getInstance()->removeTextureForKey(_banner);
+    GameDataManager* engine = GameDataManager::getInstance();
+    engine->resumeGame();
+    PlayGameScene* scene = _scene;
+    removeFromParent();
+    if (engine->allCheckersDone) scene->createCountDownShow(0);
+}

@@ -1,0 +1,99 @@
+// The power-up meter: charge, automatic or tapped use, cool-down.
+#include "scenes/play/PowerUpMeter.h"
+
+#include <algorithm>
+
+#include "engine/GameDataManager.h"
+#include "framework/actions/ActionFloat.h"
+#include "framework/actions/CallFunc.h"
+#include "framework/actions/Sequence.h"
+#include "framework/scene/ProgressTimer.h"
+#include "framework/scene/Sprite.h"
+#include "framework/ui/Button.h"
+#include "profile/User.h"
+#include "scenes/play/PlayGameScene.h"
+#include "shell/CFunctionalManager.h"
+
+bool PowerUpMeter::init(PlayGameScene* scene) {
+    _scene = scene;
+    _status = static_cast<fw::Sprite*>(scene->child(PlayGameScene::kPowerUpStatus));
+    _button = static_cast<fw::ui::Button*>(scene->child(PlayGameScene::kPowerUpButton));
+    _bar = fw::ProgressTimer::create(fw::Sprite::createWithSpriteFrameName("charging.png"));
+    _bar->setMidpoint(fw::Vec2(0, 0.5f));
+    _bar->setBarChangeRate(fw::Vec2(1, 0));
+    _bar->setAnchorPoint(fw::Vec2(0, 0.5f));
+    _bar->setPosition(-3, 1.5f);
+    scene->child(PlayGameScene::kMeterHolder)->addChild(_bar);
+    _button->addClickEventListener([this](fw::Ref*) { usePowerUp(); });
+    return true;
+}
+
+void PowerUpMeter::refresh() {
+    GameDataManager* engine = GameDataManager::getInstance();
+    const float shown = _bar->getPercentage();
+    const int progress = engine->getChargeProgress();
+    if (engine->currentProp < GameDataManager::kFirstPropId) {
+        showNothingOffered();
+        if (_scene->coolingDown) _bar->setPercentage(0);
+    } else if (_scene->coolingDown) {
+        refreshCooling(shown, progress);
+    } else {
+        refreshCharging(shown, progress);
+    }
+}
+
+void PowerUpMeter::showNothingOffered() {
+    if (User::Instance()->getProp() == 0) _status->setSpriteFrame("no_powerups.png");
+    _button->setVisible(false);
+}
+
+void PowerUpMeter::showOffer(bool enabled) {
+    const char* picture = GameDataManager::propShadow[GameDataManager::getInstance()->currentProp];
+    _button->loadTextures(picture, picture, "", fw::ui::TextureResType::PLIST);
+    _button->setVisible(true);
+    _button->setEnabled(enabled);
+}
+
+void PowerUpMeter::refreshCharging(float shown, int progress) {
+    showOffer(progress == 100);
+    _status->setSpriteFrame("chargeText.png");
+    // A redraw during the last cool-down animation starts the charge from what is charged.
+    rebuildBar("charging.png", std::min(shown, static_cast<float>(progress)));
+    if (progress <= shown) return;
+    CFunctionalManager::getInstance()->playEffectSound("powerup_charge.mp3");
+    animateBar(shown, static_cast<float>(progress), kChargeSeconds, progress == 100);
+}
+
+void PowerUpMeter::refreshCooling(float shown, int progress) {
+    showOffer(false);
+    _status->setSpriteFrame("cold_down.png");
+    rebuildBar("cold_progress.png", shown);
+    if (progress < shown) CFunctionalManager::getInstance()->playEffectSound("cooldown.mp3");
+    animateBar(shown, static_cast<float>(progress), kCoolSeconds, false);
+    if (progress == 0) _scene->coolingDown = false;
+}
+
+void PowerUpMeter::rebuildBar(const char* frame, float percent) {
+    _bar->stopActionByTag(kBarActionTag);
+    _bar->setSprite(fw::Sprite::createWithSpriteFrameName(frame));
+    _bar->setPercentage(percent);
+}
+
+void PowerUpMeter::animateBar(float from, float to, float seconds, bool useAtEnd) {
+    fw::ProgressTimer* bar = _bar;
+    auto* tween = fw::ActionFloat::create(
+        seconds, from, to, [bar](double value) { bar->setPercentage(static_cast<float>(value)); });
+    fw::Action* action = useAtEnd ? static_cast<fw::Action*>(fw::Sequence::create(
+                                        tween, fw::CallFunc::create([this] { usePowerUp(); })))
+                                  : tween;
+    action->setTag(kBarActionTag);
+    _bar->runAction(action);
+}
+
+// The engine fires only a full meter, so the tap and the automatic use make one use between
+// them; a page with nothing the power-up can work on leaves it offered and the meter full.
+void PowerUpMeter::usePowerUp() {
+    if (_scene->coolingDown || !GameDataManager::getInstance()->useProp()) return;
+    _scene->coolingDown = true;
+    _scene->updateCheckerBorder();
+}

@@ -1,0 +1,72 @@
+// The time offer at the end of the round.
+#include "scenes/play/TimeOfferPopup.h"
+
+#include "engine/GameDataManager.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerCustom.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/LayoutLoader.h"
+#include "framework/ui/LayoutRoot.h"
+#include "framework/ui/Text.h"
+#include "profile/StringKit.h"
+#include "profile/User.h"
+#include "scenes/play/PlayEffects.h"
+#include "scenes/play/PlayGameScene.h"
+#include "scenes/play/PlaySeams.h"
+#include "shell/CFunctionalManager.h"
+#include "shell/GameConstants.h"
+
+using tidewick::kEventAddGameTime;
+using tidewick::kEventRestartBonus;
+using tidewick::kEventUpdateUserData;
+
+bool TimeOfferPopup::init(PlayGameScene* scene) {
+    if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
+    _scene = scene;
+    _panel = fw::ui::LayoutLoader::createNode(kLayout);
+    if (!_panel) return true;
+    _panel->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
+    _panel->setPosition(667, 375);
+    addChild(_panel);
+    showCoins();
+    auto* listener = fw::EventListenerCustom::create(kEventUpdateUserData,
+                                                     [this](fw::EventCustom*) { showCoins(); });
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+    bindButton(kTenSeconds, 10, 1000);
+    bindButton(kTwentySeconds, 20, 2000);
+    static_cast<fw::ui::Button*>(_panel->getChildByTag(kNoThanks))
+        ->addClickEventListener([](fw::Ref*) {
+            CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
+            fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+        });
+    PlayEffects::popIn(_panel);
+    return true;
+}
+
+void TimeOfferPopup::showCoins() {
+    static_cast<fw::ui::Text*>(_panel->getChildByTag(kCoinsText))
+        ->setString(StringKit::getNumString(User::Instance()->coins));
+}
+
+void TimeOfferPopup::bindButton(int tag, int seconds, int price) {
+    static_cast<fw::ui::Button*>(_panel->getChildByTag(tag))
+        ->addClickEventListener([this, seconds, price](fw::Ref*) { buyTime(seconds, price); });
+}
+
+void TimeOfferPopup::buyTime(int seconds, int price) {
+    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    if (User::Instance()->coins < price) {
+        PlaySeams::openShop(PlaySeams::ShopTab::kCoins);
+        return;
+    }
+    GameDataManager::getInstance()->gameEndTime += seconds;  // the paused clock's remainder
+    _scene->PlayTimeAddAnim(seconds);
+    User::Instance()->addCoins(-price);
+    PlayGameScene* scene = _scene;
+    PlayEffects::popOut(_panel, [this, scene] {
+        scene->readyGo();
+        removeFromParent();
+    });
+}

@@ -1,0 +1,17 @@
+// A node that claims and swallows every touch while it is on stage, with a black shade of alpha
+// 175 over a given area: the start count-down, the bingo celebration and the play popups lie
+// under one.
+#pragma once
+
+#include "framework/base/Geometry.h"
+#include "framework/scene/Node.h"
+
+class TouchCover : public fw::Node {
+public:
+    static constexpr uint8_t kShadeAlpha = 175;
+
+    static TouchCover* create(const fw::Rect& shade) { return fw::create<TouchCover>(shade); }
+    // The shade over the whole design area.
+    static TouchCover* create();
+    bool init(const fw::Rect& shade);
+};

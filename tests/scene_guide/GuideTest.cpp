@@ -1,0 +1,100 @@
+// The fixture of the guide's tests.
+#include "GuideTest.h"
+
+#include <cstdlib>
+
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/Log.h"
+#include "framework/platform/SettingsStore.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SceneRenderer.h"
+#include "framework/resources/FileUtils.h"
+#include "framework/scene/LayerColor.h"
+#include "framework/scene/Scene.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/LayoutRoot.h"
+#include "scenes/map/GuideManager.h"
+#include "support/TestChapters.h"
+
+namespace fwtest {
+
+void GuideTest::SetUp() {
+    FrameworkTest::SetUp();
+    fw::Renderer::install(fw::Renderer::create("software", fw::RendererOptions()));
+    auto* files = fw::FileUtils::getInstance();
+    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
+    for (const char* path : {"res/", "sound/"})
+        files->addSearchPath(path, true);
+    fw::Log::setSink([this](fw::LogLevel level, std::string_view tag, std::string_view message) {
+        if (level == fw::LogLevel::Warning)
+            warnings.push_back(std::string(tag) + ": " + std::string(message));
+    });
+    addTestChapters();
+    fw::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        GuideManager::kEventGuideOver, [this](fw::EventCustom*) { ++guideOverEvents; });
+}
+
+void GuideTest::TearDown() {
+    fw::Log::setSink(nullptr);
+    FrameworkTest::TearDown();
+}
+
+fw::Scene* GuideTest::showPlainScreen() {
+    fw::Scene* scene = fw::Scene::create();
+    scene->addChild(fw::LayerColor::create(fw::Color4B(255, 255, 255, 255)));
+    if (fw::Director::getInstance()->getRunningScene() == nullptr) {
+        runScene(scene);
+    } else {
+        fw::Director::getInstance()->replaceScene(scene);
+        stepFrames(1);
+    }
+    return scene;
+}
+
+void GuideTest::saveGuideIndex(int index) {
+    fw::SettingsStore::getInstance()->setIntegerForKey("guideIndex", index);
+    fw::SettingsStore::getInstance()->flush();
+}
+
+GuideManager* GuideTest::guide() {
+    return GuideManager::getInstance();
+}
+
+fw::ui::LayoutRoot* GuideTest::shownPanel() {
+    fw::Node* overlay = guide()->guideOverlay.get();
+    if (overlay == nullptr || overlay->getParent() == nullptr) return nullptr;
+    for (fw::Node* child : overlay->getChildren()) {
+        if (auto* panel = dynamic_cast<fw::ui::LayoutRoot*>(child)) return panel;
+    }
+    return nullptr;
+}
+
+std::string GuideTest::shownLayoutName() {
+    fw::ui::LayoutRoot* panel = shownPanel();
+    return panel == nullptr ? "" : panel->getLayoutName();
+}
+
+void GuideTest::tapNext() {
+    fw::ui::LayoutRoot* panel = shownPanel();
+    ASSERT_NE(panel, nullptr);
+    fw::Node* button = panel->getChildByTag(GuideManager::kStepButtonTag);
+    ASSERT_NE(button, nullptr);
+    const fw::Size& size = button->getContentSize();
+    tap(button->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2)));
+}
+
+fw::Image GuideTest::drawFrame() {
+    fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
+                                 fw::Renderer::current());
+    fw::Image frame;
+    fw::Renderer::current().capture(frame);
+    return frame;
+}
+
+void GuideTest::keepShot(const fw::Image& frame, const std::string& name) {
+    if (const char* dir = std::getenv("TIDEWICK_SHOT_DIR"))
+        frame.savePng(std::string(dir) + "/" + name);
+}
+
+}  // namespace fwtest

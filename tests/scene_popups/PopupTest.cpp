@@ -1,0 +1,64 @@
+// The fixture of the popup tests.
+#include "PopupTest.h"
+
+#include <filesystem>
+
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/render/Image.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SceneRenderer.h"
+#include "framework/resources/FileUtils.h"
+#include "framework/scene/Node.h"
+#include "framework/scene/Scene.h"
+#include "support/RecordedAudio.h"
+
+namespace fwtest {
+
+void PopupTest::SetUp() {
+    FrameworkTest::SetUp();
+    fw::Renderer::install(fw::Renderer::create("software", fw::RendererOptions()));
+    fw::SceneRenderer::install();
+    auto* files = fw::FileUtils::getInstance();
+    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
+    files->addSearchPath("res/", true);
+    files->addSearchPath("sound/", true);
+    _scene = fw::Scene::create();
+    runScene(_scene);
+}
+
+void PopupTest::tapNode(const fw::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const fw::Size& size = node->getContentSize();
+    tap(node->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2)));
+}
+
+int* PopupTest::countEvents(const std::string& name) {
+    _counters.push_back(std::make_unique<int>(0));
+    int* counter = _counters.back().get();
+    fw::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        name, [counter](fw::EventCustom*) { ++*counter; });
+    return counter;
+}
+
+std::vector<std::string> PopupTest::takeSounds() {
+    std::vector<std::string> sounds;
+    for (const fw::AudioCall& call : recordedAudioCalls()) {
+        if (call.operation == "playEffect" && !call.arguments.empty())
+            sounds.push_back(call.arguments[0]);
+    }
+    clearRecordedAudioCalls();
+    return sounds;
+}
+
+void PopupTest::saveScreen(const std::string& name) {
+    fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
+                                 fw::Renderer::current());
+    fw::Image frame;
+    fw::Renderer::current().capture(frame);
+    const std::string folder = std::string(TIDEWICK_BINARY_DIR) + "/screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(frame.savePng(folder + "/" + name + ".png"));
+}
+
+}  // namespace fwtest

@@ -1,0 +1,40 @@
+// The fixture of the popup tests: the built assets with the game's search paths, the offscreen
+// renderer, a recording host, a fresh profile, and a plain scene the popups are laid over.
+#pragma once
+
+#include <string>
+
+#include "framework/base/Geometry.h"
+#include "support/FrameworkTest.h"
+#include "support/RecordingHost.h"
+
+namespace fw {
+class Node;
+class Scene;
+}  // namespace fw
+
+namespace fwtest {
+
+class PopupTest : public FrameworkTest {
+protected:
+    void SetUp() override;
+
+    // The running scene the popups are added to.
+    fw::Scene* scene() const { return _scene; }
+    // Taps the middle of a node's box.
+    void tapNode(const fw::Node* node);
+    // Counts the custom events of that name dispatched from now on.
+    int* countEvents(const std::string& name);
+    // The names of the sounds played since the last call.
+    static std::vector<std::string> takeSounds();
+    // Draws the running scene and writes it as PNG under the build's screens folder.
+    void saveScreen(const std::string& name);
+
+    RecordingHost host;
+
+private:
+    fw::Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<int>> _counters;
+};
+
+}  // namespace fwtest
