@@ -72,7 +72,7 @@ EconomyRow EconomyReport::measure(ChapterData& chapter, int bet, int cards) {
         resetPlayer(chapter.limitLevel, "");
         const RoundPayout payout = _runner.playRound(&chapter, bet, cards).payout;
         fw::AutoreleasePool::getInstance().clear();
-        row.chips += payout.chips;
+        row.chips += payout.chips - payout.puzzleAward;
         row.coins += payout.coins;
         row.experience += payout.experience;
         row.boxes += payout.boxes;

@@ -22,7 +22,8 @@ struct EconomyRow {
     double experience = 0;
     double boxes = 0;
     double pieces = 0;
-    // Chips back per chip bet (a puzzle award only when one round completes the puzzle).
+    // Chips back per chip bet. `chips` leaves out the puzzle award, which a chapter pays once:
+    // every round here starts a fresh puzzle, so counting it would pay it round after round.
     double returnRatio = 0;
 };
 

@@ -140,17 +140,22 @@ void RoundRunner::advanceSeconds(double seconds) {
 RoundPayout RoundRunner::payOut(GameDataManager& engine) {
     User& user = *User::Instance();
     const int chipsBefore = user.chips, coinsBefore = user.coins, levelBefore = user.level;
-    const int jackpotBefore = engine.chapterData ? engine.chapterData->currentJackpot : 0;
+    ChapterData* chapter = engine.chapterData.get();
+    const int jackpotBefore = chapter != nullptr ? chapter->currentJackpot : 0;
+    const bool puzzleDoneBefore = chapter != nullptr && chapter->puzzleAwardYet;
     ResultAwards::computePayout(engine);
     RoundPayout payout;
     payout.experience = engine.winXp;
     payout.boxes = engine.winBoxes;
     payout.pieces = engine.winPuzzles;
-    payout.jackpotWon = jackpotBefore > 0 && engine.chapterData->currentJackpot == 0;
+    payout.jackpotWon = jackpotBefore > 0 && chapter->currentJackpot == 0;
     engine.fillUserData();
     ResultAwards::settleRemaining(engine);
     payout.chips = user.chips - chipsBefore;
     payout.coins = user.coins - coinsBefore;
     payout.levelsGained = user.level - levelBefore;
+    if (chapter != nullptr && chapter->puzzleAwardYet && !puzzleDoneBefore) {
+        payout.puzzleAward = chapter->puzzleAward;
+    }
     return payout;
 }

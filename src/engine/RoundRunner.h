@@ -34,6 +34,8 @@ struct RoundPayout {
     int boxes = 0;
     int pieces = 0;
     int levelsGained = 0;
+    // The chips of a puzzle the round completed (in `chips` too), paid once in a chapter.
+    int puzzleAward = 0;
     bool jackpotWon = false;
 };
 

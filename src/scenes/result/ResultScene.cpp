@@ -119,6 +119,13 @@ fw::Node* loadLayout(const char* name) {
     return node != nullptr ? node : fw::Node::create();
 }
 
+// "x" and the amount, built by appending (an optimising compiler warns falsely on "x" + text).
+std::string prizeText(int amount) {
+    std::string text = "x";
+    text += std::to_string(amount);
+    return text;
+}
+
 double barPercent() {
     return User::Instance()->getLevelPercent() * kBarSpan + kBarBase;
 }
@@ -402,7 +409,7 @@ void ResultScene::openBox(fw::Sprite* box, ResultAwards::BoxPrize prize) {
     light->runAction(fw::RepeatForever::create(fw::RotateBy::create(1.0f, 180)));
     prizeNode->addChild(light);
     const int amount = prize.chips != 0 ? prize.chips : prize.coins;
-    fw::Label* text = fw::Label::createWithTTF("x" + std::to_string(amount), "simkai", 52);
+    fw::Label* text = fw::Label::createWithTTF(prizeText(amount), "simkai", 52);
     text->setTextColor(kPrizeTextColor);
     text->enableOutline(kPrizeOutlineColor, 4);
     text->setAnchorPoint(fw::Vec2(0, 0.5f));
@@ -429,8 +436,7 @@ void ResultScene::payBox(fw::Node* amountText, ResultAwards::BoxPrize prize) {
     ResultLabels::countTo(topBarNode(kCoins), user.coins, kCountSeconds);
     const bool chips = prize.chips != 0;
     const int amount = chips ? prize.chips : prize.coins;
-    ResultLabels::count(amountText, amount, 0, kCountSeconds,
-                        [](int value) { return "x" + std::to_string(value); });
+    ResultLabels::count(amountText, amount, 0, kCountSeconds, prizeText);
     CFunctionalManager::getInstance()->showParticleAni(
         kCountSeconds, this, chips ? "chips_shadow.png" : "coins_shadow.png", amount,
         kBoxPrizeStart, chips ? kBoxChipsTarget : kBoxCoinsTarget);
