@@ -171,9 +171,9 @@ ResultScene::~ResultScene() {
                                                                         ".plist");
         fw::TextureCache::getInstance()->removeTextureForKey(std::string(sheet) + ".png");
     }
-    fw::EventDispatcher* dispatcher = fw::Director::getInstance()->getEventDispatcher();
-    for (fw::EventListenerCustom* listener : _listeners) {
-        if (listener != nullptr) dispatcher->removeEventListener(listener);
+    // The listeners are bound to the layer; this covers a layer freed without a cleanup.
+    if (fw::Director::hasInstance()) {
+        fw::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     }
 }
 
@@ -189,9 +189,9 @@ void ResultScene::registerListeners() {
              }
          }},
     };
-    for (size_t i = 0; i < std::size(handlers); ++i) {
-        _listeners[i] = fw::EventListenerCustom::create(handlers[i].first, handlers[i].second);
-        dispatcher->addEventListenerWithSceneGraphPriority(_listeners[i], this);
+    for (const auto& [eventName, handler] : handlers) {
+        dispatcher->addEventListenerWithSceneGraphPriority(
+            fw::EventListenerCustom::create(eventName, handler), this);
     }
 }
 

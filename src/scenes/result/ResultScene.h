@@ -14,7 +14,6 @@ class GameDataManager;
 struct OperationResult;
 namespace fw {
 class EventCustom;
-class EventListenerCustom;
 class Scene;
 class Sprite;
 }  // namespace fw
@@ -86,7 +85,6 @@ private:
     GameDataManager& engine() const;
     ChapterData* chapter() const;
 
-    fw::EventListenerCustom* _listeners[3] = {nullptr, nullptr, nullptr};
     // Set once an exit was taken: animations still under way then pay nothing more.
     bool _leaving = false;
 };
