@@ -38,6 +38,7 @@ void FileUtils::destroyInstance() {
 FileUtils::FileUtils() : _root(withSlash(std::filesystem::current_path().string())) {}
 
 void FileUtils::setDefaultResourceRoot(const std::string& root) {
+    std::lock_guard lock(_mutex);
     _root = withSlash(root);
     _fullPathCache.clear();
 }
@@ -47,6 +48,11 @@ std::string FileUtils::resolveDirectory(const std::string& path) const {
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::lock_guard lock(_mutex);
+    addSearchPathLocked(path, front);
+}
+
+void FileUtils::addSearchPathLocked(const std::string& path, bool front) {
     const std::string directory = resolveDirectory(path);
     if (std::find(_searchPaths.begin(), _searchPaths.end(), directory) != _searchPaths.end()) {
         return;
@@ -56,15 +62,17 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard lock(_mutex);
     _searchPaths.clear();
     for (const auto& path : paths)
-        addSearchPath(path, false);
+        addSearchPathLocked(path, false);
     _fullPathCache.clear();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return {};
     if (filename.front() == '/') return isRegularFile(filename) ? filename : std::string();
+    std::lock_guard lock(_mutex);
     const auto cached = _fullPathCache.find(filename);
     if (cached != _fullPathCache.end()) return cached->second;
     std::string found;

@@ -1,8 +1,10 @@
 // Finding and reading the game's files. A name is looked up under each search path in turn and
 // then under the default resource root; absolute names are taken as they are. Search paths are
-// relative to the resource root unless absolute.
+// relative to the resource root unless absolute. Lookups and reads may come from worker threads
+// (the loading scene's sound preloading) while the main thread reads files too.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,10 +38,13 @@ public:
 private:
     FileUtils();
     std::string resolveDirectory(const std::string& path) const;
+    void addSearchPathLocked(const std::string& path, bool front);
 
     std::string _root;
     std::vector<std::string> _searchPaths;
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    // Guards the root, the search paths and the cache.
+    mutable std::mutex _mutex;
 };
 
 }  // namespace fw

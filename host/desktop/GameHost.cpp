@@ -35,6 +35,7 @@
 #include "host/bridge/native/NativeHostBackend.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSettings.h"
+#include "shell/SoundPreloader.h"
 
 namespace tidewick::host {
 namespace {
@@ -205,6 +206,8 @@ int GameHost::runEconomy() {
 }
 
 void GameHost::shutDown() {
+    // Before the sound player and the file lookups it uses go away.
+    SoundPreloader::shutDown();
     fw::HttpClient::destroyInstance();
     fw::Director::destroyInstance();
     fw::ResourceCaches::destroyAll();

@@ -14,11 +14,17 @@
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
+#include "popups/PopupNodes.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
 namespace {
+
+void playSound(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
+}
 
 int profileChips() {
     return User::Instance()->chips;
@@ -27,17 +33,16 @@ int profileChips() {
 }  // namespace
 
 bool ChangeCoins::init() {
-    if (!PopupLayer::init()) return false;
-    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    exchangeNode = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!exchangeNode) return false;
-    exchangeNode->setPosition(windowCentre());
-    addChild(exchangeNode);
+    PopupNodes::loadSheet(kSheet);
+    if (!initWithLayout(kLayout)) return false;
     bindControls();
     setOffer(0);
-    if (auto* slider = childAs<fw::ui::Slider>(exchangeNode, kSlider)) slider->setPercent(0);
-    growIn(exchangeNode);
+    if (fw::ui::Slider* bar = slider()) bar->setPercent(0);
     return true;
+}
+
+fw::ui::Slider* ChangeCoins::slider() const {
+    return PopupNodes::childAs<fw::ui::Slider>(getPanel(), kSlider);
 }
 
 ChangeCoins::~ChangeCoins() {
@@ -52,16 +57,11 @@ void ChangeCoins::bindControls() {
         {kExchangeButton, &ChangeCoins::change},
     };
     for (const auto& [tag, handler] : buttons) {
-        if (auto* button = childAs<fw::ui::Button>(exchangeNode, tag)) {
-            button->addClickEventListener([this, handler](fw::Ref* sender) {
-                if (!isClosing()) (this->*handler)(sender);
-            });
-        }
+        bindButton(tag, [this, tag, handler] { (this->*handler)(getButton(tag)); });
     }
-    if (auto* button = childAs<fw::ui::Button>(exchangeNode, kCloseButton))
-        button->addClickEventListener([this](fw::Ref*) { close(true); });
-    if (auto* slider = childAs<fw::ui::Slider>(exchangeNode, kSlider)) {
-        slider->addEventListener([this](fw::Ref* sender, fw::ui::Slider::EventType type) {
+    bindButton(kCloseButton, [this] { close(true); });
+    if (fw::ui::Slider* bar = slider()) {
+        bar->addEventListener([this](fw::Ref* sender, fw::ui::Slider::EventType type) {
             if (!isClosing()) sliderCallBack(sender, static_cast<int>(type));
         });
     }
@@ -76,9 +76,9 @@ void ChangeCoins::setOffer(int chips) {
 }
 
 void ChangeCoins::showOffer() {
-    if (auto* text = childAs<fw::ui::Text>(exchangeNode, kChipsText))
+    if (auto* text = PopupNodes::childAs<fw::ui::Text>(getPanel(), kChipsText))
         text->setString(StringKit::itoa_str(chipsToChange));
-    if (auto* text = childAs<fw::ui::Text>(exchangeNode, kCoinsText))
+    if (auto* text = PopupNodes::childAs<fw::ui::Text>(getPanel(), kCoinsText))
         text->setString(StringKit::itoa_str(coinsToGet));
 }
 
@@ -98,7 +98,7 @@ void ChangeCoins::refreshAfterStep() {
     const int chips = profileChips();
     const int percent =
         chips > 0 ? static_cast<int>(static_cast<double>(chipsToChange) * 100.0 / chips) : 0;
-    if (auto* slider = childAs<fw::ui::Slider>(exchangeNode, kSlider)) slider->setPercent(percent);
+    if (fw::ui::Slider* bar = slider()) bar->setPercent(percent);
     setOffer(chipsToChange);
 }
 
@@ -123,5 +123,5 @@ void ChangeCoins::change(fw::Ref*) {
 void ChangeCoins::close(bool withSound) {
     if (isClosing()) return;
     if (withSound) playSound(kCloseSound);
-    shrinkOut(exchangeNode, [this] { removeWhenDone(); });
+    closeThen(nullptr);
 }

@@ -2,13 +2,13 @@
 // minus and plus, sees the coins they yield at 60 a chip, and confirms.
 #pragma once
 
-#include "popups/PopupLayer.h"
+#include "popups/LayoutPopup.h"
 
 namespace fw::ui {
-class LayoutRoot;
+class Slider;
 }
 
-class ChangeCoins : public PopupLayer {
+class ChangeCoins : public LayoutPopup {
 public:
     static constexpr int kCoinsPerChip = 60;
     // Tags of "change_coins.csb".
@@ -22,6 +22,8 @@ public:
     static constexpr const char* kLayout = "change_coins.csb";
     static constexpr const char* kSheet = "prompt_layer.plist";
     static constexpr const char* kTexture = "prompt_layer.png";
+    static constexpr const char* kClickSound = "click.mp3";
+    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     static ChangeCoins* create() { return fw::create<ChangeCoins>(); }
     bool init() override;
@@ -34,7 +36,8 @@ public:
 
     int getChipsToChange() const { return chipsToChange; }
     int getCoinsToGet() const { return coinsToGet; }
-    fw::ui::LayoutRoot* getExchangeNode() const { return exchangeNode; }
+    // The root of the exchange's layout.
+    fw::ui::LayoutRoot* getExchangeNode() const { return getPanel(); }
 
 private:
     void bindControls();
@@ -42,8 +45,8 @@ private:
     void showOffer();
     void refreshAfterStep();
     void close(bool withSound);
+    fw::ui::Slider* slider() const;
 
     int chipsToChange = 0;
     int coinsToGet = 0;
-    fw::ui::LayoutRoot* exchangeNode = nullptr;
 };

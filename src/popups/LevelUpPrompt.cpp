@@ -5,21 +5,23 @@
 #include "framework/actions/ActionFloat.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/DelayTime.h"
-#include "framework/actions/EaseBackOut.h"
 #include "framework/actions/RepeatForever.h"
 #include "framework/actions/RotateBy.h"
-#include "framework/actions/ScaleTo.h"
 #include "framework/actions/Sequence.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerTouchOneByOne.h"
 #include "framework/base/Log.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
+#include "popups/PopAnimation.h"
+#include "popups/PopupNodes.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "widgets/BaseSprite.h"
 
 namespace {
 
@@ -72,10 +74,28 @@ LevelUpPrompt* LevelUpPrompt::create(int level, int pending) {
 
 bool LevelUpPrompt::init(int level, int pending) {
     awardPaid = false;
-    if (!PopupLayer::init()) return false;
+    if (!ModalOverlay::init(true)) return false;
+    PopupNodes::loadSheet(kSheet);
+    catchTouches();
     addSunshine();
     addBadge(level, pending);
     return true;
+}
+
+// Over the overlay's own swallowing: a window-sized catcher that hears every touch first and
+// closes the prompt once its award is paid.
+void LevelUpPrompt::catchTouches() {
+    fw::Node* catcher = fw::Node::create();
+    catcher->setContentSize(fw::Director::getInstance()->getWinSize());
+    addChild(catcher);
+    auto* listener = fw::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](fw::Touch*, fw::Event*) {
+        if (awardPaid) close();
+        return true;
+    };
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, catcher);
 }
 
 void LevelUpPrompt::addSunshine() {
@@ -90,8 +110,9 @@ void LevelUpPrompt::addSunshine() {
 }
 
 void LevelUpPrompt::addBadge(int level, int pending) {
-    badge = fw::Sprite::create(kBadgePicture);
-    badge->setPosition(windowCentre() + fw::Vec2(0, kBadgeRise));
+    badge = BaseSprite::create(kBadgePicture, kBadgePicture, 0);
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    badge->setPosition(window.width / 2, window.height / 2 + kBadgeRise);
     addChild(badge);
     const int reached = level - pending;
     addBadgeText("LV." + StringKit::itoa_str(reached - 1), kLevelFontSize, kOldLevelPlace);
@@ -109,11 +130,11 @@ void LevelUpPrompt::addBadgeText(const std::string& text, float size, fw::Vec2 p
 }
 
 void LevelUpPrompt::startCelebration() {
-    badge->setScale(0);
-    playSound(kSound);
-    badge->runAction(fw::EaseBackOut::create(fw::ScaleTo::create(kGrowSeconds, 1.0f)));
-    runAction(fw::Sequence::create(fw::DelayTime::create(kGrowSeconds + kWaitBeforePayment),
-                                   fw::CallFunc::create([this] { payAward(); })));
+    CFunctionalManager::getInstance()->playEffectSound(kSound);
+    PopAnimation::popIn(badge, 0.0f);
+    runAction(
+        fw::Sequence::create(fw::DelayTime::create(PopAnimation::kSeconds + kWaitBeforePayment),
+                             fw::CallFunc::create([this] { payAward(); })));
 }
 
 void LevelUpPrompt::payAward() {
@@ -135,15 +156,15 @@ void LevelUpPrompt::payAward() {
                                    fw::CallFunc::create([this] { close(); })));
 }
 
-void LevelUpPrompt::onBackdropTouched() {
-    if (awardPaid) close();
-}
-
 void LevelUpPrompt::close() {
-    shrinkOut(badge, [this] { finish(); });
+    if (_closing) return;
+    _closing = true;
+    PopAnimation::popOut(badge, 0.0f, [this] { finish(); });
 }
 
 void LevelUpPrompt::finish() {
-    removeWhenDone();
+    // Removal stops the action that runs this: the prompt stays alive to the end of the call.
+    fw::RefPtr<LevelUpPrompt> self(this);
+    removeFromParent();
     if (User::Instance()->levelUpPending > 0) showLevelUpAni();
 }

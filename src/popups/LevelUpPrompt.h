@@ -2,19 +2,19 @@
 // level-ups are waiting, opens the next prompt as it closes.
 #pragma once
 
-#include "popups/PopupLayer.h"
+#include "popups/ModalOverlay.h"
 
-namespace fw {
-class Sprite;
-}
+class BaseSprite;
 
-class LevelUpPrompt : public PopupLayer {
+class LevelUpPrompt : public ModalOverlay {
 public:
     static constexpr int kAwardTag = 111;
     static constexpr int kZOrder = 999;
     static constexpr const char* kSound = "level_up.mp3";
     static constexpr const char* kBadgePicture = "level_up_00.png";
     static constexpr const char* kFont = "simkai";
+    // The sheet of the flying chips.
+    static constexpr const char* kSheet = "prompt_tips.plist";
 
     // Shows the prompt for the oldest level-up not yet announced over the running scene.
     static void showLevelUpAni();
@@ -22,11 +22,11 @@ public:
     static LevelUpPrompt* create(int level, int pending);
     bool init(int level, int pending);
 
-    fw::Sprite* getBadge() const { return badge; }
+    BaseSprite* getBadge() const { return badge; }
     bool isAwardPaid() const { return awardPaid; }
 
 private:
-    void onBackdropTouched() override;
+    void catchTouches();
     void addSunshine();
     void addBadge(int level, int pending);
     void addBadgeText(const std::string& text, float size, fw::Vec2 place, int tag = -1);
@@ -35,7 +35,8 @@ private:
     void close();
     void finish();
 
-    // The level banner (the prompt's frame-animated picture, shown still).
-    fw::Sprite* badge = nullptr;
+    // The level banner, which carries the level texts and the award.
+    BaseSprite* badge = nullptr;
     bool awardPaid = false;
+    bool _closing = false;
 };

@@ -11,12 +11,13 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Log.h"
-#include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/PopupNodes.h"
+#include "shell/CFunctionalManager.h"
 
 namespace {
 
@@ -69,15 +70,11 @@ PromptTip* PromptTip::create(int type, const std::string& noticeEvent, const std
 }
 
 bool PromptTip::init(int type, const std::string& noticeEvent, const std::string& text) {
-    if (!PopupLayer::init()) return false;
-    auto* frames = fw::SpriteFrameCache::getInstance();
-    if (!frames->isSpriteFramesWithFileLoaded(kSheet)) frames->addSpriteFramesWithFile(kSheet);
-    promptNode = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!promptNode) return false;
-    const fw::Size window = fw::Director::getInstance()->getWinSize();
-    promptNode->setPosition(window.width / 2, window.height / 2 - kPromptDrop);
-    addChild(promptNode);
-    if (fw::Node* light = childAs(messagePanel(), kLight)) {
+    PopupNodes::loadSheet(kSheet);
+    if (!initWithLayout(kLayout)) return false;
+    fw::ui::LayoutRoot* promptNode = getPanel();
+    promptNode->setPositionY(promptNode->getPositionY() - kPromptDrop);
+    if (fw::Node* light = PopupNodes::childAs(messagePanel(), kLight)) {
         light->runAction(
             fw::RepeatForever::create(fw::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
     }
@@ -85,24 +82,24 @@ bool PromptTip::init(int type, const std::string& noticeEvent, const std::string
     showPanels(false);
     this->noticeEvent = noticeEvent;
     setType(type, text);
-    growIn(promptNode);
     return true;
 }
 
 fw::Node* PromptTip::messagePanel() const {
-    return childAs(promptNode, kMessagePanel);
+    return PopupNodes::childAs(getPanel(), kMessagePanel);
 }
 
 void PromptTip::bindCloseButtons() {
     auto closeOnClick = [this](fw::ui::Button* button) {
         if (button) button->addClickEventListener([this](fw::Ref*) { close(); });
     };
-    closeOnClick(childAs<fw::ui::Button>(messagePanel(), kCloseButton));
-    closeOnClick(childAs<fw::ui::Button>(childAs(promptNode, kPlainPanel), kPlainCloseButton));
+    closeOnClick(PopupNodes::childAs<fw::ui::Button>(messagePanel(), kCloseButton));
+    closeOnClick(PopupNodes::childAs<fw::ui::Button>(PopupNodes::childAs(getPanel(), kPlainPanel),
+                                                     kPlainCloseButton));
 }
 
 void PromptTip::showPanels(bool plain) {
-    if (fw::Node* panel = childAs(promptNode, kPlainPanel)) panel->setVisible(plain);
+    if (fw::Node* panel = PopupNodes::childAs(getPanel(), kPlainPanel)) panel->setVisible(plain);
     if (fw::Node* panel = messagePanel()) panel->setVisible(!plain);
 }
 
@@ -112,9 +109,11 @@ void PromptTip::setType(int type, const std::string&) {
         return;
     }
     const PromptType& kind = kPromptTypes[type];
-    if (auto* icon = childAs<fw::Sprite>(messagePanel(), kIcon)) icon->setSpriteFrame(kind.icon);
-    auto* message = childAs<fw::ui::Text>(messagePanel(), kMessage);
+    if (auto* icon = PopupNodes::childAs<fw::Sprite>(messagePanel(), kIcon))
+        icon->setSpriteFrame(kind.icon);
+    auto* message = PopupNodes::childAs<fw::ui::Text>(messagePanel(), kMessage);
     if (message && kind.message) message->setString(formatMessage(kind));
+    fw::ui::LayoutRoot* promptNode = getPanel();
     promptNode->setPositionX(promptNode->getPositionX() - kind.shiftLeft);
     if (kind.plain) {
         showPanels(true);
@@ -124,11 +123,13 @@ void PromptTip::setType(int type, const std::string&) {
 
 void PromptTip::close() {
     if (isClosing()) return;
-    playSound(kCloseSound);
-    shrinkOut(promptNode, [this] { NoticeUpdate(); });
+    CFunctionalManager::getInstance()->playEffectSound(kCloseSound);
+    closeThen([this](fw::Node*) { NoticeUpdate(); });
 }
 
 void PromptTip::NoticeUpdate() {
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(noticeEvent);
-    removeWhenDone();
+    // Called on its own, the prompt leaves the screen here; after the close it has already left.
+    fw::RefPtr<PromptTip> self(this);
+    removeFromParent();
 }

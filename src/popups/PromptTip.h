@@ -4,13 +4,9 @@
 
 #include <string>
 
-#include "popups/PopupLayer.h"
+#include "popups/LayoutPopup.h"
 
-namespace fw::ui {
-class LayoutRoot;
-}
-
-class PromptTip : public PopupLayer {
+class PromptTip : public LayoutPopup {
 public:
     // Tags of "prompt_tips.csb": the two panels and the nodes inside them.
     static constexpr int kPlainPanel = 1;
@@ -22,6 +18,7 @@ public:
     static constexpr int kCloseButton = 4;
     static constexpr const char* kLayout = "prompt_tips.csb";
     static constexpr const char* kSheet = "prompt_tips.plist";
+    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     // Type 0 puzzle chips, 1 bonus game coins, 2 video chips, 3 rate reward, 4 install coins;
     // `noticeEvent` is dispatched when the prompt has closed. `text` is shown by no type.
@@ -32,7 +29,8 @@ public:
     // Dispatches the notice event and takes the prompt off the screen.
     void NoticeUpdate();
 
-    fw::ui::LayoutRoot* getPromptNode() const { return promptNode; }
+    // The root of the prompt's layout.
+    fw::ui::LayoutRoot* getPromptNode() const { return getPanel(); }
     const std::string& getNoticeEvent() const { return noticeEvent; }
 
 private:
@@ -41,6 +39,5 @@ private:
     void showPanels(bool plain);
     fw::Node* messagePanel() const;
 
-    fw::ui::LayoutRoot* promptNode = nullptr;
     std::string noticeEvent;
 };

@@ -15,6 +15,7 @@
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/ChangeCoins.h"
+#include "popups/PopupNodes.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
@@ -59,6 +60,10 @@ bool isPropPack(int item) {
     return item == Shopping::kSmallPropPack || item == Shopping::kLargePropPack;
 }
 
+void playSound(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
+}
+
 void dispatchUserDataChanged() {
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);
@@ -67,19 +72,14 @@ void dispatchUserDataChanged() {
 }  // namespace
 
 bool Shopping::init() {
-    if (!PopupLayer::init()) return false;
     _purchaseListener = fw::EventListenerCustom::create(
         kPurchaseEvent, [this](fw::EventCustom* event) { onPurchaseAnswer(event); });
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
         _purchaseListener.get(), kPurchaseListenerPriority);
-    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    shopNode = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!shopNode) return false;
-    shopNode->setPosition(windowCentre());
-    addChild(shopNode);
+    PopupNodes::loadSheet(kSheet);
+    if (!initWithLayout(kLayout)) return false;
     bindButtons();
     flushProp();
-    growIn(shopNode);
     return true;
 }
 
@@ -92,7 +92,7 @@ Shopping::~Shopping() {
 void Shopping::onExit() {
     // Off the stage the shop cannot answer a purchase any more, however it was taken away.
     stopListening();
-    PopupLayer::onExit();
+    LayoutPopup::onExit();
 }
 
 void Shopping::stopListening() {
@@ -111,12 +111,9 @@ void Shopping::bindButtons() {
         {kPropsTab, &Shopping::choiceProps},
     };
     for (const auto& [tag, handler] : top) {
-        if (auto* button = childAs<fw::ui::Button>(shopNode, tag))
-            button->addClickEventListener(
-                [this, handler](fw::Ref* sender) { (this->*handler)(sender); });
+        bindButton(tag, [this, tag, handler] { (this->*handler)(getButton(tag)); });
     }
-    if (auto* button = childAs<fw::ui::Button>(shopNode, kCloseButton))
-        button->addClickEventListener([this](fw::Ref*) { close(true); });
+    bindButton(kCloseButton, [this] { close(true); });
     bindPanel(kCoinsPanel, {6, 7, 8, 9, 10, 11}, &Shopping::pay);
     bindPanel(kCoinsPanel, {kExchangeButton}, &Shopping::changeCoins);
     bindPanel(kChipsPanel, {0, 1, 2, 3, 4, 5}, &Shopping::pay);
@@ -125,9 +122,9 @@ void Shopping::bindButtons() {
 
 void Shopping::bindPanel(int panel, std::initializer_list<int> buttons,
                          void (Shopping::*handler)(fw::Ref*)) {
-    fw::Node* parent = childAs(shopNode, panel);
+    fw::Node* parent = PopupNodes::childAs(getPanel(), panel);
     for (int tag : buttons) {
-        auto* button = childAs<fw::ui::Button>(parent, tag);
+        auto* button = PopupNodes::childAs<fw::ui::Button>(parent, tag);
         if (!button) continue;
         button->addClickEventListener([this, handler](fw::Ref* sender) {
             if (!isClosing()) (this->*handler)(sender);
@@ -151,9 +148,9 @@ void Shopping::choose(int tab, fw::Ref* sender) {
     if (sender) playSound(kClickSound);
     for (const Tab& each : kTabs) {
         const bool chosen = each.button == tab;
-        if (auto* button = childAs<fw::ui::Button>(shopNode, each.button))
-            button->setBright(chosen);
-        if (fw::Node* panel = childAs(shopNode, each.panel)) panel->setVisible(chosen);
+        if (fw::ui::Button* button = getButton(each.button)) button->setBright(chosen);
+        if (fw::Node* panel = PopupNodes::childAs(getPanel(), each.panel))
+            panel->setVisible(chosen);
     }
 }
 
@@ -190,9 +187,9 @@ bool Shopping::buyWithCoins(int tag) {
 }
 
 void Shopping::flushProp() {
-    fw::Node* panel = childAs(shopNode, kPropsPanel);
+    fw::Node* panel = PopupNodes::childAs(getPanel(), kPropsPanel);
     for (int index = 0; index < kPropLabelCount; ++index) {
-        auto* label = childAs<fw::ui::Text>(panel, index);
+        auto* label = PopupNodes::childAs<fw::ui::Text>(panel, index);
         if (!label) continue;
         const int shown = StringKit::getIntFromString(label->getString());
         const int stock = User::Instance()->getProp(kLabelPropIds[index]);
@@ -225,5 +222,5 @@ void Shopping::close(bool withSound) {
     if (isClosing()) return;
     if (withSound) playSound(kCloseSound);
     stopListening();
-    shrinkOut(shopNode, [this] { removeWhenDone(); });
+    closeThen(nullptr);
 }

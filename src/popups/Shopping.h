@@ -4,17 +4,14 @@
 
 #include "framework/base/EventListenerCustom.h"
 #include "framework/base/RefPtr.h"
-#include "popups/PopupLayer.h"
+#include "popups/LayoutPopup.h"
 
 namespace fw {
 class EventCustom;
 
 }  // namespace fw
-namespace fw::ui {
-class LayoutRoot;
-}
 
-class Shopping : public PopupLayer {
+class Shopping : public LayoutPopup {
 public:
     // Tags of "shop_node.csb": tab buttons, the close button and the three panels.
     static constexpr int kCoinsTab = 1;
@@ -34,6 +31,8 @@ public:
     static constexpr const char* kSheet = "shop_layer.plist";
     static constexpr const char* kTexture = "shop_layer.png";
     static constexpr const char* kPurchaseEvent = "adVideo";
+    static constexpr const char* kClickSound = "click.mp3";
+    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     static Shopping* create() { return fw::create<Shopping>(); }
     bool init() override;
@@ -52,7 +51,8 @@ public:
     void flushProp();
     void changeCoins(fw::Ref* sender);
 
-    fw::ui::LayoutRoot* getShopNode() const { return shopNode; }
+    // The root of the shop's layout.
+    fw::ui::LayoutRoot* getShopNode() const { return getPanel(); }
 
 private:
     void choose(int tab, fw::Ref* sender);
@@ -64,6 +64,5 @@ private:
     void close(bool withSound);
     void stopListening();
 
-    fw::ui::LayoutRoot* shopNode = nullptr;
     fw::RefPtr<fw::EventListenerCustom> _purchaseListener;
 };

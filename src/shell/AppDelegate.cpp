@@ -12,6 +12,7 @@
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameSettings.h"
+#include "shell/LoadingScene.h"
 
 namespace {
 
@@ -73,8 +74,6 @@ void AppDelegate::addSearchPaths() {
         fw::FileUtils::getInstance()->addSearchPath(path, true);
 }
 
-// The loading scene takes this place when it exists; until then the game starts on an empty
-// scene.
 fw::Scene* AppDelegate::createFirstScene() {
-    return fw::Scene::create();
+    return LoadingScene::scene();
 }

@@ -9,6 +9,7 @@
 #include "framework/render/Renderer.h"
 #include "framework/render/SceneRenderer.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/scene/LayerColor.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 #include "support/RecordedAudio.h"
@@ -49,6 +50,11 @@ std::vector<std::string> PopupTest::takeSounds() {
     }
     clearRecordedAudioCalls();
     return sounds;
+}
+
+void PopupTest::paintSeaside() {
+    _scene->addChild(fw::LayerColor::create(fw::Color4B(0x1b, 0x8a, 0x9a, 255), 1334, 750));
+    _scene->addChild(fw::LayerColor::create(fw::Color4B(0xf4, 0xd5, 0x8d, 255), 1334, 160));
 }
 
 void PopupTest::saveScreen(const std::string& name) {

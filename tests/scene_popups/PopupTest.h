@@ -27,6 +27,8 @@ protected:
     int* countEvents(const std::string& name);
     // The names of the sounds played since the last call.
     static std::vector<std::string> takeSounds();
+    // Gives the plain scene a sea and a beach, so that screenshots show the backdrop's dimming.
+    void paintSeaside();
     // Draws the running scene and writes it as PNG under the build's screens folder.
     void saveScreen(const std::string& name);
 

@@ -185,6 +185,7 @@ TEST_F(ShoppingTest, ExchangeButtonOpensTheCoinExchangeOverTheShop) {
 }
 
 TEST_F(ShoppingTest, ScreenOverAPlainScene) {
+    paintSeaside();
     User::Instance()->coins = 123456;
     Shopping* shop = openShop();
     saveScreen("shop_coins");

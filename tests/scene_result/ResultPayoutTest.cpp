@@ -53,7 +53,7 @@ TEST_F(ResultPayoutTest, LeavingAtOncePaysTheBoxesAndPiecesAndSavesThemWithTheCh
     EXPECT_EQ(chapter->puzzleCount, 2);
     EXPECT_EQ(engine->ballNum, 0);  // the round is cleared
     const std::vector<int> pieces = chapter->foundPieces;
-    stepFrames(2);
+    stepSeconds(ResultScene::kTransitionSeconds + 0.1);
     // A restart: a new engine reads the chapter back from the store.
     GameDataManager::destroyInstance();
     ChapterData* reloaded = GameDataManager::getInstance()->chapterList[0];

@@ -32,10 +32,11 @@ protected:
     }
 
     // The audio engine's operations since the last call.
+    // The loading scene's worker preloads effects at moments of its own; those are left out.
     Operations audioOperations() {
         Operations operations;
         for (const fw::AudioCall& call : fwtest::recordedAudioCalls()) {
-            operations.push_back(call.operation);
+            if (call.operation != "preloadEffect") operations.push_back(call.operation);
         }
         fwtest::clearRecordedAudioCalls();
         return operations;

@@ -18,6 +18,7 @@
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
 #include "scenes/map/GuideManager.h"
+#include "shell/SoundPreloader.h"
 
 namespace fwtest {
 
@@ -40,6 +41,8 @@ void FrameworkTest::TearDown() {
     // Before the director: the client posts its replies to the director's scheduler.
     fw::HttpClient::destroyInstance();
     fw::SettingsStore::destroyInstance();
+    // The loading scene's sound workers stop before the sound player they call goes away.
+    SoundPreloader::shutDown();
     fw::AudioEngine::destroyInstance();
     fw::Director::destroyInstance();
     fw::HostMethods::setBackend(nullptr);

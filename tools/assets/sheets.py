@@ -1,4 +1,5 @@
-# Sprite-sheet jobs: each assets/sheets/NAME.sheet.json lists SVG pictures that are rendered,
+# Sprite-sheet jobs: each assets/sheets/NAME.sheet.json lists SVG pictures (by name, or as
+# {"frame": FRAME, "picture": NAME} to give a frame another name) that are rendered,
 # trimmed of transparent borders, packed into res/NAME.png and described in res/NAME.plist in
 # the common property-list atlas format (format 2: frame, offset, rotated, sourceColorRect,
 # sourceSize; metadata with the texture's file name and size).
@@ -51,12 +52,12 @@ def plist_text(entries, texture, size):
 
 def build_sheet(name, frame_sources, scratch):
     frames = []
-    for source in frame_sources:
+    for frame_name, source in frame_sources:
         png = os.path.join(scratch, source.name + ".png")
         source.render(png, scratch)
         full = Image.open(png).convert("RGBA")
         image, box = trimmed(full)
-        frames.append((source.name + ".png", image, box, full.size))
+        frames.append((frame_name, image, box, full.size))
     positions, page_size = pack([image.size for _, image, _, _ in frames])
     page = Image.new("RGBA", page_size, (0, 0, 0, 0))
     entries = []
@@ -69,17 +70,27 @@ def build_sheet(name, frame_sources, scratch):
         handle.write(plist_text(entries, name + ".png", page_size))
 
 
+def frame_entry_of(frame):
+    """A sheet's frame: a picture's name (frame "<name>.png"), or {"frame", "picture"} when the
+    frame's name is taken by another file of res/ (a picture drawn for a frame of that name)."""
+    if isinstance(frame, dict):
+        return frame["frame"], frame["picture"]
+    return frame + ".png", frame
+
+
 def sheet_job(all_pictures, description):
     name = os.path.basename(description)[: -len(".sheet.json")]
     with open(description) as handle:
         table = json.load(handle)
-    missing = [frame for frame in table["frames"] if frame not in all_pictures]
+    entries = [frame_entry_of(frame) for frame in table["frames"]]
+    missing = [picture for _, picture in entries if picture not in all_pictures]
     if missing:
         raise RuntimeError("%s names unknown pictures: %s" % (description, ", ".join(missing)))
-    frame_sources = [all_pictures[frame] for frame in table["frames"]]
+    frame_sources = [(frame, all_pictures[picture]) for frame, picture in entries]
     outputs = ["res/%s.png" % name, "res/%s.plist" % name]
-    params = {"kind": "sheet", "values": [source.values for source in frame_sources]}
-    return Job(outputs, [description] + [source.svg_path for source in frame_sources], params,
+    params = {"kind": "sheet", "frames": [frame for frame, _ in entries],
+              "values": [source.values for _, source in frame_sources]}
+    return Job(outputs, [description] + [source.svg_path for _, source in frame_sources], params,
                lambda scratch: build_sheet(name, frame_sources, scratch))
 
 

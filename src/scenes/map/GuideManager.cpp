@@ -9,6 +9,8 @@
 #include "engine/GameDataManager.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/DelayTime.h"
+#include "framework/actions/MoveBy.h"
+#include "framework/actions/RepeatForever.h"
 #include "framework/actions/Sequence.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
@@ -44,6 +46,24 @@ constexpr int kFirstBetSceneIndex = 2;
 constexpr int kLastBetSceneIndex = 3;
 constexpr int kFirstGuidedRoundIndex = 4;
 constexpr int kLastGuidedRoundIndex = 6;
+
+// Each arrow picture points one way; it bobs that way and back to draw the eye to the hole.
+struct ArrowBob {
+    const char* picture;
+    fw::Vec2 reach;
+};
+const ArrowBob kArrowBobs[] = {
+    {"arrow_1.png", {10, 0}}, {"arrow_2.png", {0, -10}}, {"arrow_3.png", {0, 10}}};
+constexpr float kBobSeconds = 0.45f;
+
+void bob(fw::Node* arrow, const std::string& picture) {
+    for (const ArrowBob& entry : kArrowBobs) {
+        if (picture != entry.picture) continue;
+        arrow->runAction(fw::RepeatForever::create(
+            fw::Sequence::create(fw::MoveBy::create(kBobSeconds, entry.reach),
+                                 fw::MoveBy::create(kBobSeconds, -entry.reach))));
+    }
+}
 
 bool within(int value, int low, int high) {
     return value >= low && value <= high;
@@ -167,6 +187,7 @@ void GuideManager::createLayer() {
     if (fw::Sprite* arrow = *step.arrowName ? fw::Sprite::create(step.arrowName) : nullptr) {
         arrow->setPosition(step.arrowPos);
         overlay->addChild(arrow);
+        bob(arrow, step.arrowName);
     }
     guideOverlay = overlay;
 }

@@ -25,10 +25,7 @@
 
 namespace {
 
-constexpr const char* kNumberFont = "fonts/msyhbd.ttf";
-constexpr float kNumberSize = 54;
 constexpr float kNumberScale = 0.5f;
-const fw::Color4B kNumberColour(67, 44, 10, 240);
 // Where a placed power-up flies in from: the power-up button.
 const fw::Vec2 kPowerUpButton(897, 670);
 const fw::Vec2 kPotLabel(161, 617);
@@ -63,6 +60,7 @@ bool CheckerDrawer::draw() {
 
 void CheckerDrawer::prepareLayers(fw::Node* place) {
     place->setVisible(true);
+    _scene.detachNumberLabels(_card);
     place->removeChildByTag(PlayGameScene::kCellLayer);
     _cells = fw::Node::create();
     place->addChild(_cells, 0, PlayGameScene::kCellLayer);
@@ -97,7 +95,7 @@ void CheckerDrawer::drawCell(int position) {
         return;
     }
     drawMark(cell, at);
-    drawNumber(cell, at);
+    drawNumber(cell, position, at);
     if (engine->isCardOpen(_card)) addTouchArea(index, at);
 }
 
@@ -122,11 +120,8 @@ void CheckerDrawer::drawMark(BingoBall& cell, fw::Vec2 at) {
     }
 }
 
-void CheckerDrawer::drawNumber(BingoBall& cell, fw::Vec2 at) {
-    fw::Label* number =
-        fw::Label::createWithTTF(std::to_string(cell.number), kNumberFont, kNumberSize);
-    number->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    number->setTextColor(kNumberColour);
+void CheckerDrawer::drawNumber(BingoBall& cell, int position, fw::Vec2 at) {
+    fw::Label* number = _scene.numberLabel(_card * GameDataManager::kCellsPerCard + position);
     number->setScale(kNumberScale);
     number->setPosition(at);
     _cells->addChild(number);

@@ -32,7 +32,7 @@ private:
     void bindBingoButton(fw::Node* place);
     void drawCell(int position);
     void drawMark(BingoBall& cell, fw::Vec2 at);
-    void drawNumber(BingoBall& cell, fw::Vec2 at);
+    void drawNumber(BingoBall& cell, int position, fw::Vec2 at);
     void addTouchArea(int index, fw::Vec2 at);
     void drawDaub(BingoBall& cell, fw::Vec2 at);
     void showFirstDaub(BingoBall& cell, fw::Vec2 at);

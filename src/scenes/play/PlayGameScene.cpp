@@ -152,6 +152,25 @@ fw::Node* PlayGameScene::child(int tag) const {
     return rootNode ? rootNode->getChildByTag(tag) : nullptr;
 }
 
+fw::Label* PlayGameScene::numberLabel(int cellIndex) {
+    static const fw::Color4B kNumberColour(67, 44, 10, 240);
+    const std::string number = std::to_string(engine().checkerBalls[cellIndex]->number);
+    fw::RefPtr<fw::Label>& label = _numberLabels[cellIndex];
+    if (label && label->getString() == number) return label.get();
+    label = fw::Label::createWithTTF("", "fonts/msyhbd.ttf", 54);
+    label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
+    label->setTextColor(kNumberColour);
+    label->setString(number);
+    return label.get();
+}
+
+void PlayGameScene::detachNumberLabels(int card) {
+    for (int position = 0; position < GameDataManager::kCellsPerCard; ++position) {
+        fw::Label* label = _numberLabels[card * GameDataManager::kCellsPerCard + position].get();
+        if (label && label->getParent()) label->removeFromParent();
+    }
+}
+
 void PlayGameScene::wireButtons() {
     auto button = [this](int tag) { return static_cast<fw::ui::Button*>(child(tag)); };
     button(kLeaveButton)->addClickEventListener([this](fw::Ref* s) { showResult(s); });

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "config/ChapterData.h"
+#include "engine/GameDataManager.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/RefPtr.h"
+#include "framework/scene/Label.h"
 #include "framework/scene/Layer.h"
 #include "scenes/play/PowerUpMeter.h"
 
@@ -96,6 +98,11 @@ public:
     // The charge meter and button, drawn again after every card redraw.
     PowerUpMeter* powerUpMeter() const { return _meter.get(); }
     fw::Node* child(int tag) const;
+    // The number text of a cell. Rendering a TrueType text is the costly part of a redraw, so
+    // each cell's text is made once per round and moved into every new cell layer.
+    fw::Label* numberLabel(int cellIndex);
+    // Takes the card's number texts out of its cell layer before the layer is rebuilt.
+    void detachNumberLabels(int card);
 
     // Round state of the screen.
     fw::ui::LayoutRoot* rootNode = nullptr;
@@ -137,4 +144,6 @@ private:
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _dealPicture = nullptr;
     fw::Vec2 _ballHome;
+    std::array<fw::RefPtr<fw::Label>, GameDataManager::kMaxCards * GameDataManager::kCellsPerCard>
+        _numberLabels;
 };

@@ -19,7 +19,6 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
-#include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/GridNode.h"
@@ -31,6 +30,7 @@
 #include "framework/ui/ImageView.h"
 #include "framework/ui/LayoutLoader.h"
 #include "profile/User.h"
+#include "scenes/map/TopBarView.h"
 #include "scenes/result/ResultLabels.h"
 #include "scenes/result/ResultSceneLinks.h"
 #include "shell/CFunctionalManager.h"
@@ -41,8 +41,8 @@ namespace {
 
 // Top bar ("mianScene.csb").
 constexpr int kBackground = 4, kHeadButton = 15, kSkinShop = 19, kAddGem = 23, kAddPower = 25;
-constexpr int kAddCoins = 26, kHome = 27, kChips = 28, kCoins = 29, kPowerUps = 30, kLevel = 31;
-constexpr int kHeadIcon = 32, kExperienceHolder = 33, kExperienceBar = 1;
+constexpr int kAddCoins = 26, kHome = 27, kChips = 28, kCoins = 29, kLevel = 31;
+constexpr int kExperienceHolder = 33, kExperienceBar = 1;
 constexpr int kHiddenTopBarNodes[] = {20, 21, 22, 412, 58, 94, 95};
 constexpr int kRetiredTopBarButtons[] = {96, 97, 98, 99};
 // Result panel ("result_node.csb").
@@ -149,11 +149,8 @@ bool ResultScene::init() {
     registerListeners();
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     setUpTopBar();
-    addExperienceBar();
-    const User& user = *User::Instance();
-    ResultLabels::setText(topBarNode(kChips), ResultLabels::grouped(user.chips));
-    ResultLabels::setText(topBarNode(kCoins), ResultLabels::grouped(user.coins));
-    ResultLabels::setText(topBarNode(kPowerUps), ResultLabels::grouped(user.getProp()));
+    TopBarView::buildExperienceBar(topBar);
+    TopBarView::writeCounters(topBar);
     updateUserData();
     setUpResultPanel();
     ResultAwards::computePayout(engine());
@@ -227,18 +224,6 @@ void ResultScene::bindTopBarButtons() {
     onClick(topBarNode(kHome), [this](fw::Ref* sender) { backChapterBetScene(sender); });
 }
 
-void ResultScene::addExperienceBar() {
-    fw::Node* holder = topBarNode(kExperienceHolder);
-    if (holder == nullptr) return;
-    fw::ProgressTimer* bar =
-        fw::ProgressTimer::create(fw::Sprite::createWithSpriteFrameName("xp.png"));
-    bar->setType(fw::ProgressTimer::Type::BAR);
-    bar->setMidpoint(fw::Vec2(0, 0.5f));
-    bar->setBarChangeRate(fw::Vec2(1, 0));
-    bar->setAnchorPoint(fw::Vec2(0, 0.5f));
-    holder->addChild(bar, 0, kExperienceBar);
-}
-
 void ResultScene::setUpResultPanel() {
     resultPanel = loadLayout("result_node.csb");
     const fw::Size window = fw::Director::getInstance()->getWinSize();
@@ -253,8 +238,10 @@ void ResultScene::setUpResultPanel() {
 void ResultScene::setUpPuzzleBoard() {
     const int pieces = chapter() != nullptr ? chapter()->puzzlepieces : 0;
     puzzleBoard = loadLayout(("puzzle-" + std::to_string(pieces) + ".csb").c_str());
+    // The board covers the picture: its place, and its size when the picture is scaled.
     if (fw::Node* picture = panelNode(kPuzzlePicture)) {
         puzzleBoard->setPosition(picture->getPosition());
+        puzzleBoard->setScale(picture->getScaleX(), picture->getScaleY());
     }
     resultPanel->addChild(puzzleBoard);
     if (chapter() == nullptr) return;
@@ -302,27 +289,7 @@ void ResultScene::flushAward() {
 }
 
 void ResultScene::updateUserData() {
-    const User& user = *User::Instance();
-    showHeadIcon();
-    ResultLabels::setText(topBarNode(kLevel), "Lv." + std::to_string(user.level));
-    ResultLabels::countTo(topBarNode(kChips), user.chips, kPanelCountSeconds);
-    ResultLabels::countTo(topBarNode(kCoins), user.coins, kPanelCountSeconds);
-    ResultLabels::countTo(topBarNode(kPowerUps), user.getProp(), kPanelCountSeconds);
-    if (auto* bar = dynamic_cast<fw::ProgressTimer*>(
-            findTag(topBarNode(kExperienceHolder), kExperienceBar))) {
-        bar->setPercentage(static_cast<float>(barPercent()));
-    }
-}
-
-void ResultScene::showHeadIcon() {
-    auto* icon = dynamic_cast<fw::ui::ImageView*>(topBarNode(kHeadIcon));
-    if (icon == nullptr) return;
-    const std::string& style = User::Instance()->style;
-    if (fw::FileUtils::getInstance()->isFileExist(style)) {
-        icon->loadTexture(style);
-    } else {
-        icon->loadTexture(CFunctionalManager::getInstance()->getUploadPicturePath(style));
-    }
+    TopBarView::refresh(topBar);
 }
 
 // ---- payout animations ----------------------------------------------------------------------

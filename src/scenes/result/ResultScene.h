@@ -59,12 +59,10 @@ private:
     void registerListeners();
     void setUpTopBar();
     void bindTopBarButtons();
-    void addExperienceBar();
     void setUpResultPanel();
     void setUpPuzzleBoard();
     void fillPanelLabels();
     void startTimeline();
-    void showHeadIcon();
 
     // Animations.
     void showCurrencyAni(int& tally, const CurrencyPhase& phase, int total);

@@ -3,9 +3,12 @@
 
 #include "framework/base/Log.h"
 #include "framework/scene/Scene.h"
+#include "popups/HeadIconScene.h"
 #include "popups/LevelUpPrompt.h"
 #include "popups/PromptTip.h"
 #include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
+#include "scenes/map/ChapterBetScene.h"
 
 namespace {
 
@@ -17,9 +20,8 @@ void notYet(const char* what) {
 
 }  // namespace
 
-fw::Scene* ResultSceneLinks::betScene(ChapterData* /*chapter*/) {
-    notYet("the bet scene");
-    return fw::Scene::create();
+fw::Scene* ResultSceneLinks::betScene(ChapterData* chapter) {
+    return ChapterBetScene::createScene(chapter);
 }
 
 fw::Scene* ResultSceneLinks::mapScene(int /*sid*/) {
@@ -44,10 +46,10 @@ void ResultSceneLinks::openShop(fw::Node* parent, ShopTab tab) {
     parent->addChild(shop);
 }
 
-void ResultSceneLinks::openSkinShop(fw::Node* /*parent*/) {
-    notYet("the skin shop");
+void ResultSceneLinks::openSkinShop(fw::Node* parent) {
+    parent->addChild(SkinShopping::create());
 }
 
-void ResultSceneLinks::openHeadIcons(fw::Node* /*parent*/) {
-    notYet("the head icon layer");
+void ResultSceneLinks::openHeadIcons(fw::Node* parent) {
+    parent->addChild(HeadIconScene::create());
 }

@@ -1,9 +1,8 @@
 // Where the result screen leads and what it opens: the chapter's bet scene, the map, the
 // level-up prompt, the prompt tip, the shop, the skin shop and the head icon layer.
 //
-// SEAM: the bet scene, the map, the skin shop and the head icon layer are built elsewhere and
-// are not in the game yet. Until they are, the exits lead to an empty scene and those two layers
-// do not open; each such function is then replaced by the one call it stands for (named in its
+// SEAM: the map is built elsewhere and is not in the game yet. Until it is, that exit leads to
+// an empty scene; mapScene is then replaced by the one call it stands for (named in its
 // comment), and this note goes.
 #pragma once
 

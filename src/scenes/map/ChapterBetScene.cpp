@@ -1,0 +1,445 @@
+// The chapter bet scene: panels, steppers, paying for a round, and the ways out.
+#include "scenes/map/ChapterBetScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "config/ChapterData.h"
+#include "engine/GameDataManager.h"
+#include "framework/actions/ScaleTo.h"
+#include "framework/actions/Sequence.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerCustom.h"
+#include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
+#include "framework/scene/GridNode.h"
+#include "framework/scene/Label.h"
+#include "framework/scene/Scene.h"
+#include "framework/scene/Sprite.h"
+#include "framework/scene/TransitionFadeTR.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/LayoutLoader.h"
+#include "framework/ui/Text.h"
+#include "profile/StringKit.h"
+#include "profile/User.h"
+#include "scenes/map/SceneLinks.h"
+#include "scenes/map/TopBarView.h"
+#include "shell/CFunctionalManager.h"
+#include "shell/GameConstants.h"
+#include "shell/OperationResult.h"
+
+namespace {
+
+constexpr const char* kSheet = "betScene.plist";
+constexpr const char* kSheetTexture = "betScene.png";
+constexpr const char* kTopBarLayout = "mianScene.csb";
+constexpr const char* kPanelLayout = "betNode.csb";
+const fw::Vec2 kPanelPosition(667, 328);
+
+// betNode.csb
+constexpr int kJackpotLayout = 43;
+constexpr int kBelowJackpotBet = 107;
+constexpr int kBelowBlackoutBet = 108;
+constexpr int kJackpotValue = 54;
+constexpr int kJackpotCells = 53;
+constexpr int kPlainLayout = 55;
+constexpr int kBelowFourthBet = 106;
+constexpr int kPlainCells = 64;
+constexpr int kPanelBackground = 64;
+constexpr int kPuzzleAward = 66;
+constexpr int kPiecesFound = 67;
+constexpr int kBetUp = 68;
+constexpr int kCardsUp = 69;
+constexpr int kBetDown = 70;
+constexpr int kCardsDown = 71;
+constexpr int kPieceTotal = 78;
+constexpr int kCardGroup = 84;
+constexpr int kPlay = 85;
+constexpr int kChipsPerCard = 86;
+constexpr int kCards = 87;
+constexpr int kRoundCost = 90;
+constexpr int kPuzzlePicture = 110;
+// Coins then chips of award tiers 1 to 4, in each layout.
+constexpr int kJackpotAwardTags[8] = {51, 52, 44, 46, 47, 48, 49, 50};
+constexpr int kPlainAwardTags[8] = {62, 63, 56, 57, 58, 59, 60, 61};
+constexpr int kAwardTiers = 4;
+// The plain layout marks the bets below this one.
+constexpr int kFourthBet = 4;
+
+// mianScene.csb
+constexpr int kHeadIconButton = 15;
+constexpr int kSkinShopButton = 19;
+constexpr int kChipsShopButton = 23;
+constexpr int kPowerShopButton = 25;
+constexpr int kCoinsShopButton = 26;
+constexpr int kHomeButton = 27;
+constexpr int kHiddenTopBarNodes[] = {20, 21, 22, 58, 94, 95, 412};
+constexpr int kUnusedTopBarButtons[] = {96, 97, 98, 99};
+
+// Puzzle-piece cells per card at a bet, as the deal hands them out: 0, 1, 2, 2, ...
+int puzzleCellsPerCard(int betIndex) {
+    return betIndex > 3 ? 2 : betIndex - 1;
+}
+
+void playClick() {
+    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+}
+
+// The picture `file` into `sprite`; a picture that cannot be loaded leaves the previous one.
+void loadPicture(fw::Node* node, const std::string& file) {
+    auto* sprite = dynamic_cast<fw::Sprite*>(node);
+    if (sprite == nullptr) return;
+    if (fw::Texture2D* texture = fw::TextureCache::getInstance()->addImage(file))
+        sprite->setTexture(texture);
+}
+
+void showFrame(fw::Node* node, const std::string& frameName) {
+    auto* sprite = dynamic_cast<fw::Sprite*>(node);
+    if (sprite) sprite->setSpriteFrame(frameName);
+}
+
+void showNode(fw::Node* parent, int tag, bool visible) {
+    if (fw::Node* node = parent ? parent->getChildByTag(tag) : nullptr) node->setVisible(visible);
+}
+
+void setEnabled(fw::Node* parent, int tag, bool enabled) {
+    if (auto* button = dynamic_cast<fw::ui::Button*>(parent->getChildByTag(tag)))
+        button->setEnabled(enabled);
+}
+
+}  // namespace
+
+fw::Scene* ChapterBetScene::createScene(ChapterData* chapter) {
+    ChapterBetScene* layer = create();
+    layer->setChapter(chapter);
+    fw::GridNode* grid =
+        fw::GridNode::create(fw::TransitionFadeTR::kColumns, fw::TransitionFadeTR::kRows);
+    grid->addChild(layer);
+    fw::Scene* scene = fw::Scene::create();
+    scene->addChild(grid);
+    return fw::TransitionFadeTR::create(kTransitionSeconds, scene);
+}
+
+ChapterBetScene::ChapterBetScene() {
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+}
+
+ChapterBetScene::~ChapterBetScene() {
+    auto* textures = fw::TextureCache::getInstance();
+    if (!puzzlePicture.empty()) textures->removeTextureForKey(puzzlePicture);
+    fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    textures->removeTextureForKey(kSheetTexture);
+}
+
+bool ChapterBetScene::init() {
+    if (!fw::Layer::init()) return false;
+    auto* events = fw::Director::getInstance()->getEventDispatcher();
+    events->addEventListenerWithSceneGraphPriority(
+        fw::EventListenerCustom::create(tidewick::kEventUpdateUserData,
+                                        [this](fw::EventCustom*) { updateUserData(); }),
+        this);
+    events->addEventListenerWithSceneGraphPriority(
+        fw::EventListenerCustom::create(tidewick::kEventNewDataBack,
+                                        [this](fw::EventCustom* event) { onDataBack(event); }),
+        this);
+    setUpTopBar();
+    setUpBetPanel();
+    if (SceneLinks::checkGuide(kGuideStep, this)) cardCount = 1;
+    return true;
+}
+
+void ChapterBetScene::setUpTopBar() {
+    topBar = fw::ui::LayoutLoader::createNode(kTopBarLayout);
+    if (topBar == nullptr) return;
+    addChild(topBar);
+    TopBarView::buildExperienceBar(topBar);
+    const struct {
+        int tag;
+        void (ChapterBetScene::*handler)(fw::Ref*);
+    } buttons[] = {
+        {kHeadIconButton, &ChapterBetScene::openHeadIcon},
+        {kSkinShopButton, &ChapterBetScene::openSkinShop},
+        {kChipsShopButton, &ChapterBetScene::addGem},
+        {kPowerShopButton, &ChapterBetScene::addPower},
+        {kCoinsShopButton, &ChapterBetScene::addCoins},
+        {kHomeButton, &ChapterBetScene::backChooseMission},
+    };
+    for (const auto& [tag, handler] : buttons) {
+        if (auto* button = dynamic_cast<fw::ui::Button*>(topBar->getChildByTag(tag)))
+            button->addClickEventListener([this, handler](fw::Ref* s) { (this->*handler)(s); });
+    }
+    if (auto* home = dynamic_cast<fw::ui::Button*>(topBar->getChildByTag(kHomeButton)))
+        home->loadTextures("home.png", "home.png", "", fw::ui::TextureResType::PLIST);
+    for (int tag : kHiddenTopBarNodes)
+        showNode(topBar, tag, false);
+    for (int tag : kUnusedTopBarButtons) {
+        setEnabled(topBar, tag, false);
+        showNode(topBar, tag, false);
+    }
+    TopBarView::writeCounters(topBar);
+    updateUserData();
+}
+
+void ChapterBetScene::setUpBetPanel() {
+    betPanel = fw::ui::LayoutLoader::createNode(kPanelLayout);
+    if (betPanel == nullptr) return;
+    betPanel->setPosition(kPanelPosition);
+    if (topBar) {
+        topBar->addChild(betPanel);
+    } else {
+        addChild(betPanel);
+    }
+    const struct {
+        int tag;
+        void (ChapterBetScene::*handler)(fw::Ref*);
+    } buttons[] = {
+        {kBetUp, &ChapterBetScene::addBets},    {kBetDown, &ChapterBetScene::cutBets},
+        {kCardsUp, &ChapterBetScene::addCards}, {kCardsDown, &ChapterBetScene::cutCards},
+        {kPlay, &ChapterBetScene::beginGame},
+    };
+    for (const auto& [tag, handler] : buttons) {
+        if (auto* button = dynamic_cast<fw::ui::Button*>(betPanel->getChildByTag(tag)))
+            button->addClickEventListener([this, handler](fw::Ref* s) { (this->*handler)(s); });
+    }
+}
+
+void ChapterBetScene::onEnterTransitionDidFinish() {
+    fw::Layer::onEnterTransitionDidFinish();
+    User::Instance()->TryShowAd(0);
+}
+
+// The remembered bet of the last round wins over the chapter's default; either is brought into
+// the chapter's bet list, which may be shorter than the bet another chapter was played at.
+void ChapterBetScene::setChapter(ChapterData* record) {
+    chapter = record;
+    if (chapter == nullptr) return;
+    puzzlePicture = chapter->puzzleName;
+    betIndex = chapter->defaultbet;
+    if (topBar) loadPicture(topBar->getChildByTag(TopBarView::kBackground), chapter->bgName);
+    GameDataManager* round = GameDataManager::getInstance();
+    if (round->bet != 0) betIndex = round->bet;
+    if (round->getCardCount() != 0) cardCount = std::clamp(round->getCardCount(), 1, kMaxCards);
+    betIndex = std::clamp(betIndex, 1, std::max(1, static_cast<int>(chapter->bets.size())));
+    updateContentNode();
+    schedule([this](float dt) { updateChapterData(dt); }, kRefreshSeconds,
+             fw::Scheduler::kRepeatForever, kFirstRefreshSeconds, "updateChapterData");
+}
+
+int ChapterBetScene::chipsPerCard() const {
+    if (chapter == nullptr || betIndex < 1 || betIndex > static_cast<int>(chapter->bets.size()))
+        return 0;
+    return chapter->bets[static_cast<size_t>(betIndex - 1)];
+}
+
+void ChapterBetScene::updateChapterData(float) {
+    GameDataManager::getInstance()->flushChaptersData(0);
+    updateContentNode();
+}
+
+void ChapterBetScene::updateContentNode() {
+    if (chapter == nullptr || betPanel == nullptr) return;
+    if (!pulseAction) {
+        pulseAction =
+            fw::Sequence::create(fw::ScaleTo::create(0.1f, 1.2f), fw::ScaleTo::create(0.5f, 1.0f));
+    }
+    const bool jackpot = chapter->jackpot > 0;
+    showJackpotLayout(jackpot);
+    fw::Node* layout = betPanel->getChildByTag(jackpot ? kJackpotLayout : kPlainLayout);
+    const int(&awardTags)[8] = jackpot ? kJackpotAwardTags : kPlainAwardTags;
+    const int cellsTag = jackpot ? kJackpotCells : kPlainCells;
+    writeAwards(layout, awardTags);
+    if (jackpot) setText(layout, kJackpotValue, StringKit::getNumString(chapter->currentJackpot));
+    writePuzzleCells(layout, cellsTag);
+    refreshSteppers();
+    refreshPuzzle();
+    pulseChanged(layout, awardTags, cellsTag);
+}
+
+void ChapterBetScene::showJackpotLayout(bool jackpot) {
+    showNode(betPanel, kJackpotLayout, jackpot);
+    showNode(betPanel, kPlainLayout, !jackpot);
+    if (jackpot) {
+        fw::Node* layout = betPanel->getChildByTag(kJackpotLayout);
+        showNode(layout, kBelowJackpotBet, betIndex < chapter->jackpotbet);
+        showNode(layout, kBelowBlackoutBet, betIndex < chapter->blackoutbet);
+    } else {
+        showNode(betPanel->getChildByTag(kPlainLayout), kBelowFourthBet, betIndex < kFourthBet);
+    }
+    showFrame(betPanel->getChildByTag(kPanelBackground),
+              jackpot ? "bet_jackpot.png" : "bet_bg.png");
+}
+
+// Tier i pays the bet's chips per card times the i-th coin and chip awards.
+void ChapterBetScene::writeAwards(fw::Node* layout, const int (&tags)[8]) {
+    const int bet = chipsPerCard();
+    auto award = [](const std::vector<int>& list, int tier) {
+        return tier < static_cast<int>(list.size()) ? list[static_cast<size_t>(tier)] : 0;
+    };
+    for (int tier = 0; tier < kAwardTiers; ++tier) {
+        setText(layout, tags[tier * 2],
+                StringKit::getNumString(bet * award(chapter->coinAward, tier)));
+        setText(layout, tags[tier * 2 + 1],
+                StringKit::getNumString(bet * award(chapter->gemAward, tier)));
+    }
+}
+
+void ChapterBetScene::writePuzzleCells(fw::Node* layout, int tag) {
+    const bool complete = chapter->puzzleCount >= chapter->puzzlepieces;
+    setText(layout, tag, StringKit::itoa(complete ? 0 : puzzleCellsPerCard(betIndex)));
+}
+
+void ChapterBetScene::refreshSteppers() {
+    setEnabled(betPanel, kBetUp, betIndex < static_cast<int>(chapter->bets.size()));
+    setEnabled(betPanel, kBetDown, betIndex > 1);
+    setEnabled(betPanel, kCardsUp, cardCount < kMaxCards);
+    setEnabled(betPanel, kCardsDown, cardCount > 1);
+    setText(betPanel, kChipsPerCard, StringKit::getNumString(chipsPerCard()));
+    setText(betPanel, kCards, StringKit::getNumString(cardCount));
+    setText(betPanel, kRoundCost, StringKit::getNumString(roundCost()));
+    char frame[32];
+    std::snprintf(frame, sizeof frame, "group_%d.png", cardCount);
+    showFrame(betPanel->getChildByTag(kCardGroup), frame);
+}
+
+// The puzzle picture with a fresh overlay whose covers of the found pieces are hidden.
+void ChapterBetScene::refreshPuzzle() {
+    fw::Node* picture = betPanel->getChildByTag(kPuzzlePicture);
+    loadPicture(picture, chapter->puzzleName);
+    if (puzzleOverlay) puzzleOverlay->removeFromParent();
+    char layoutName[32];
+    std::snprintf(layoutName, sizeof layoutName, "puzzle-%d.csb", chapter->puzzlepieces);
+    puzzleOverlay = fw::ui::LayoutLoader::createNode(layoutName);
+    if (puzzleOverlay) {
+        if (picture) puzzleOverlay->setPosition(picture->getPosition());
+        betPanel->addChild(puzzleOverlay);
+        for (int piece : chapter->foundPieces)
+            showNode(puzzleOverlay, piece + 1, false);
+    }
+    setText(betPanel, kPiecesFound,
+            StringKit::itoa(std::min(chapter->puzzleCount, chapter->puzzlepieces)));
+    setText(betPanel, kPieceTotal, StringKit::itoa(chapter->puzzlepieces));
+    setText(betPanel, kPuzzleAward, StringKit::getNumString(chapter->puzzleAward));
+}
+
+void ChapterBetScene::pulseChanged(fw::Node* layout, const int (&awardTags)[8], int cellsTag) {
+    if (betChanged && layout) {
+        pulse(betPanel->getChildByTag(kChipsPerCard));
+        pulse(betPanel->getChildByTag(kRoundCost));
+        for (int tag : awardTags)
+            pulse(layout->getChildByTag(tag));
+        if (chapter->jackpot > 0) pulse(layout->getChildByTag(kJackpotValue));
+        pulse(layout->getChildByTag(cellsTag));
+    }
+    if (cardsChanged) pulse(betPanel->getChildByTag(kCards));
+    betChanged = false;
+    cardsChanged = false;
+}
+
+void ChapterBetScene::pulse(fw::Node* label) {
+    if (label) label->runAction(pulseAction->clone());
+}
+
+void ChapterBetScene::setText(fw::Node* parent, int tag, const std::string& text) {
+    fw::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
+    if (auto* widget = dynamic_cast<fw::ui::Text*>(node)) {
+        widget->setString(text);
+    } else if (auto* label = dynamic_cast<fw::Label*>(node)) {
+        label->setString(text);
+    }
+}
+
+void ChapterBetScene::updateUserData() {
+    TopBarView::refresh(topBar);
+}
+
+void ChapterBetScene::addBets(fw::Ref*) {
+    playClick();
+    if (chapter && betIndex < static_cast<int>(chapter->bets.size())) ++betIndex;
+    betChanged = true;
+    updateContentNode();
+}
+
+void ChapterBetScene::cutBets(fw::Ref*) {
+    playClick();
+    if (betIndex > 1) --betIndex;
+    betChanged = true;
+    updateContentNode();
+}
+
+void ChapterBetScene::addCards(fw::Ref*) {
+    playClick();
+    if (cardCount < kMaxCards) ++cardCount;
+    cardsChanged = true;
+    updateContentNode();
+}
+
+void ChapterBetScene::cutCards(fw::Ref*) {
+    playClick();
+    if (cardCount > 1) --cardCount;
+    cardsChanged = true;
+    updateContentNode();
+}
+
+void ChapterBetScene::beginGame(fw::Ref*) {
+    playClick();
+    if (chapter == nullptr) return;
+    const int cost = roundCost();
+    User* user = User::Instance();
+    if (user->chips < cost) {
+        SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
+        return;
+    }
+    user->addChips(-cost);
+    GameDataManager* round = GameDataManager::getInstance();
+    round->setChapterData(chapter);
+    round->setBet(betIndex);
+    round->setBallNum(cardCount);
+    if (fw::Scene* play = SceneLinks::playScene(chapter))
+        fw::Director::getInstance()->replaceScene(play);
+}
+
+void ChapterBetScene::backChooseMission(fw::Ref*) {
+    CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
+    if (chapter == nullptr) return;
+    if (fw::Scene* map = SceneLinks::mapScene(chapter->getSid()))
+        fw::Director::getInstance()->replaceScene(map);
+}
+
+void ChapterBetScene::openSkinShop(fw::Ref*) {
+    playClick();
+    SceneLinks::openSkinShop(this);
+}
+
+void ChapterBetScene::openHeadIcon(fw::Ref*) {
+    playClick();
+    SceneLinks::openHeadIcons(this);
+}
+
+void ChapterBetScene::addCoins(fw::Ref*) {
+    playClick();
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Coins);
+}
+
+void ChapterBetScene::addPower(fw::Ref*) {
+    playClick();
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Props);
+}
+
+void ChapterBetScene::addGem(fw::Ref*) {
+    playClick();
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
+}
+
+void ChapterBetScene::onDataBack(fw::EventCustom* event) {
+    const auto* record = static_cast<const OperationResult*>(event->getUserData());
+    if (record == nullptr) return;
+    if (record->operation == OperationResult::kRewardVideo) {
+        if (record->result == OperationResult::kVideoWatched)
+            SceneLinks::showPromptTip(this, 2, tidewick::kEventUpdateUserData);
+        if (record->result == OperationResult::kVideoNotRewarded)
+            CFunctionalManager::getInstance()->CacheVideoAds();
+    } else if (record->operation == OperationResult::kPurchase) {
+        updateUserData();
+    }
+}

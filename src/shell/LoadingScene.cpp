@@ -1,0 +1,120 @@
+// The loading scene: intro animation, preparations, and the hand-over to the map.
+#include "shell/LoadingScene.h"
+
+#include <string>
+
+#include "framework/actions/ActionFloat.h"
+#include "framework/actions/DelayTime.h"
+#include "framework/actions/RepeatForever.h"
+#include "framework/actions/Sequence.h"
+#include "framework/actions/Show.h"
+#include "framework/base/Director.h"
+#include "framework/platform/AudioEngine.h"
+#include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
+#include "framework/scene/Scene.h"
+#include "framework/scene/Sprite.h"
+#include "framework/ui/LayoutLoader.h"
+#include "profile/User.h"
+#include "scenes/map/SceneLinks.h"
+#include "shell/CFunctionalManager.h"
+#include "shell/SoundPreloader.h"
+
+namespace {
+
+constexpr const char* kSheet = "loadingScene.plist";
+constexpr const char* kPromptSheet = "prompt_tips.plist";
+constexpr const char* kMusic = "sound/background.mp3";
+constexpr const char* kFreedTextures[] = {"loadingScene.png", "loading_1.png", "loading_2.png",
+                                          "loading_3.png", "loading_4.png"};
+
+std::string progressPictureName(int n) {
+    return "loading_" + std::to_string(n) + ".png";
+}
+
+}  // namespace
+
+fw::Scene* LoadingScene::scene() {
+    fw::Scene* scene = fw::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+bool LoadingScene::init() {
+    if (!fw::Layer::init()) return false;
+    playIntro();
+    startProgressPicture();
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPromptSheet);
+    CFunctionalManager* functions = CFunctionalManager::getInstance();
+    functions->preloadBackgroundMusic(kMusic);
+    functions->CacheAdvertise();
+    startSoundPreloading();
+    return true;
+}
+
+void LoadingScene::playIntro() {
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    fw::ui::LayoutRoot* layout = fw::ui::LayoutLoader::createNode(kLayout);
+    if (layout == nullptr) return;
+    _layoutNode = layout;
+    addChild(layout);
+    fw::ui::LayoutTimeline* timeline = fw::ui::LayoutLoader::createTimeline(kLayout);
+    if (timeline == nullptr) return;
+    layout->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, false);
+    timeline->setAnimationEndCallFunc(kAnimation, [this] { onAnimationEnd(); });
+}
+
+// Four pictures, about a quarter of a second each, over and over; hidden for the first second.
+void LoadingScene::startProgressPicture() {
+    _progress = fw::Sprite::create();
+    _progress->setVisible(false);
+    _progress->runAction(fw::RepeatForever::create(fw::ActionFloat::create(
+        kProgressCycleSeconds, 1.0, 4.9,
+        [this](double value) { showProgressPicture(static_cast<int>(value)); })));
+    _progress->runAction(
+        fw::Sequence::create(fw::DelayTime::create(kProgressHiddenSeconds), fw::Show::create()));
+    addChild(_progress);
+}
+
+void LoadingScene::showProgressPicture(int picture) {
+    if (picture == _shownPicture) return;
+    _shownPicture = picture;
+    _progress->initWithFile(progressPictureName(picture));
+    _progress->setAnchorPoint(fw::Vec2(0, 0.5f));
+    _progress->setPosition(fw::Vec2(kProgressX, kProgressY));
+}
+
+// The switch is read here, on the main thread, so the worker shares nothing with the game; with
+// effects off it starts and ends without loading anything.
+void LoadingScene::startSoundPreloading() {
+    User::Instance();  // loads the profile, and with it the switch, before the worker starts
+    const bool effectsOn = User::g_effect_on;
+    SoundPreloader::start(SoundPreloader::effectNames(), [effectsOn](const std::string& effect) {
+        if (effectsOn) fw::AudioEngine::getInstance()->preloadEffect(effect);
+    });
+}
+
+void LoadingScene::onEnterTransitionDidFinish() {
+    fw::Layer::onEnterTransitionDidFinish();
+    User* user = User::Instance();
+    _nextScene = SceneLinks::mapScene(user->mapIndex);
+    user->fromLoading = true;
+}
+
+void LoadingScene::onAnimationEnd() {
+    if (!_nextScene) return;
+    fw::RefPtr<fw::Scene> next = std::move(_nextScene);
+    fw::Director::getInstance()->replaceScene(next.get());
+    // The pictures stop cycling, so the freed textures are not loaded again while the screen
+    // fades out.
+    if (_progress) _progress->stopAllActions();
+    freePictures();
+}
+
+void LoadingScene::freePictures() {
+    fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    auto* textures = fw::TextureCache::getInstance();
+    for (const char* texture : kFreedTextures)
+        textures->removeTextureForKey(texture);
+}
