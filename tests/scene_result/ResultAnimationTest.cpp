@@ -118,7 +118,8 @@ TEST_F(ResultAnimationTest, PiecesOfAPuzzleAlreadyPaidAreNeitherCountedNorShown)
     EXPECT_EQ(chapter->puzzleCount, 5);
 }
 
-// Pictures for the documentation; also drawn (and kept in the test's folder) on every run.
+// Pictures for the documentation (payout, box, piece, and the level-up prompt that ends the
+// payout); also drawn, and kept in the test's folder, on every run.
 TEST_F(ResultAnimationTest, PayoutBoxAndPuzzlePieceScreens) {
     drawFrames();
     finishRound(2, 2, {3, 2});
@@ -133,8 +134,10 @@ TEST_F(ResultAnimationTest, PayoutBoxAndPuzzlePieceScreens) {
     shoot("result_payout");
     stepSeconds(1.7 + 7.5 + 2.3 - 2.6);
     shoot("result_box");
-    stepSeconds(6.5 - 2.3 + 1.2);
+    stepSeconds(6.5 - 2.3 + 1.05);  // the piece is laid; the level-up follows 0.1 s later
     shoot("result_piece");
+    stepSeconds(1.0);
+    shoot("result_level_up");
     EXPECT_EQ(chapter->puzzleCount, 3);
 }
 
