@@ -3,13 +3,16 @@
 // clock, kept from running out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "config/XmlParser.h"
 #include "engine/GameDataManager.h"
+#include "framework/actions/ActionManager.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/base/InputQueue.h"
 #include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/SettingsStore.h"
@@ -20,6 +23,8 @@
 #include "framework/scene/Scene.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
+#include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
 #include "support/TempDirectory.h"
 
@@ -47,6 +52,7 @@ public:
         startRound();
     }
     ~RoundOnScreen() {
+        GuideManager::destroyInstance();
         GameDataManager::destroyInstance();
         User::destroyInstance();
         fw::SettingsStore::destroyInstance();
@@ -68,10 +74,35 @@ public:
         GameDataManager* engine = GameDataManager::getInstance();
         if (!engine->isPaused) engine->gameEndTime = StringKit::getcurrentTimeSceconds() + 100;
     }
+    // Queues the tap a player would make now; the next step delivers it.
+    void tapLikeAPlayer() {
+        GameDataManager* engine = GameDataManager::getInstance();
+        if (!engine->currentBall || engine->isPaused) return;
+        fw::Vec2 point = centreOf(play->child(PlayGameScene::kNextButton));
+        const int first = (play->page - 1) * 2;
+        for (int i = first * 25; i < std::min(engine->ballNum, (first + 2) * 25); ++i) {
+            const BingoBall& cell = *engine->checkerBalls[i];
+            if (cell.isDaubed || !cell.sameNumberAs(*engine->currentBall)) continue;
+            point =
+                play->cardPlace(i / 25)->convertToWorldSpace(CheckerDrawer::cellPosition(i % 25));
+            break;
+        }
+        if (point == centreOf(play->child(PlayGameScene::kNextButton)) &&
+            engine->hasBallInChecker())
+            point = centreOf(play->child(PlayGameScene::kPageButton));
+        auto* input = fw::Director::getInstance()->getInputQueue();
+        input->pushTouch(0, fw::EventTouch::Phase::Began, point);
+        input->pushTouch(0, fw::EventTouch::Phase::Ended, point);
+    }
     PlayGameScene* play = nullptr;
 
 private:
+    static fw::Vec2 centreOf(fw::Node* node) {
+        const fw::Rect box = node->getWorldBoundingBox();
+        return fw::Vec2(box.getMidX(), box.getMidY());
+    }
     void startRound() {
+        User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide
         GameDataManager* engine = GameDataManager::getInstance();
         ChapterData* chapter = engine->chapterList[0];
         engine->setChapterData(chapter);
@@ -88,6 +119,7 @@ private:
     }
     void daubSomeBalls(GameDataManager* engine) {
         for (int ball = 0; ball < 12; ++ball) {
+            if (!engine->currentBall) return;
             for (int i = 0; i < 50; ++i) {
                 if (engine->checkerBalls[i]->sameNumberAs(*engine->currentBall))
                     engine->checkBall(i);
@@ -110,15 +142,21 @@ void BM_CardRedrawAfterTap(benchmark::State& state) {
 }
 BENCHMARK(BM_CardRedrawAfterTap)->Unit(benchmark::kMicrosecond);
 
+// A minute of play, a tap every 27 frames as a player's would come: the frames with a daub's
+// redraw, its labels and the ball's flight count in, as do the quiet ones between.
 void BM_SixCardFrameStep(benchmark::State& state) {
     RoundOnScreen round;
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 60 == 0) round.keepRunning();
+        if (frame % 27 == 0) round.tapLikeAPlayer();
         round.step();
     }
+    fw::Director* director = fw::Director::getInstance();
+    state.counters["actions"] =
+        static_cast<double>(director->getActionManager()->getNumberOfRunningActions());
 }
-BENCHMARK(BM_SixCardFrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SixCardFrameStep)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 void BM_SixCardFrameRender(benchmark::State& state) {
     RoundOnScreen round;

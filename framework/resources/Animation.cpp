@@ -20,7 +20,7 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {
-    if (frame != nullptr) _frames.emplace_back(frame);
+    _frames.emplace_back(frame);
 }
 
 void Animation::addSpriteFrameWithFileName(const std::string& frameName) {

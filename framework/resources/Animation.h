@@ -1,5 +1,6 @@
 // A frame animation: sprite frames shown one after the other, each for the same delay, played a
-// number of times (the frame-animation action plays it on a sprite).
+// number of times (the Animate action plays it on a sprite). A missing frame is kept as a gap:
+// its step shows no picture, and the animation still lasts every step.
 #pragma once
 
 #include <vector>
@@ -17,8 +18,9 @@ public:
                                              float delayPerUnit, unsigned loops = 1);
     bool init() { return true; }
 
+    // nullptr adds a gap.
     void addSpriteFrame(SpriteFrame* frame);
-    // Adds the frame called `frameName` in the sprite-frame cache (warned when missing).
+    // Adds the frame called `frameName` in the sprite-frame cache (a gap, warned, when missing).
     void addSpriteFrameWithFileName(const std::string& frameName);
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return _frames; }
 
@@ -28,7 +30,7 @@ public:
     unsigned getLoops() const { return _loops; }
     void setRestoreOriginalFrame(bool restore) { _restoreOriginalFrame = restore; }
     bool getRestoreOriginalFrame() const { return _restoreOriginalFrame; }
-    // One pass over every frame.
+    // One pass over every frame; Animate plays getLoops() passes.
     float getDuration() const { return _delayPerUnit * static_cast<float>(_frames.size()); }
 
 private:

@@ -3,6 +3,8 @@
 // picture and the offset of the kept part's centre from the untrimmed centre (points, y up).
 #pragma once
 
+#include <string>
+
 #include "framework/base/Geometry.h"
 #include "framework/base/Ref.h"
 #include "framework/base/RefPtr.h"
@@ -27,6 +29,9 @@ public:
     const Size& getOriginalSize() const { return _originalSize; }
     // Where the kept part sits inside the untrimmed picture (points, origin lower left).
     Rect getTrimmedPlacement() const;
+    // The name the sprite-frame cache first knew it by (empty for a frame made elsewhere).
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& name) { _name = name; }
 
 private:
     RefPtr<Texture2D> _texture;
@@ -34,6 +39,7 @@ private:
     bool _rotated = false;
     Vec2 _offset;
     Size _originalSize;
+    std::string _name;
 };
 
 }  // namespace fw

@@ -101,6 +101,7 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     for (const auto& [name, entry] : root["frames"].entries()) {
         SpriteFrame* frame = frameFrom(entry, format, texture);
         if (frame == nullptr) continue;
+        frame->setName(name);
         _frames[name] = frame;
         names.insert(name);
         for (const PropertyList& alias : entry["aliases"].items()) {
@@ -111,7 +112,9 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame != nullptr) _frames[name] = frame;
+    if (frame == nullptr) return;
+    if (frame->getName().empty()) frame->setName(name);
+    _frames[name] = frame;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {

@@ -19,6 +19,7 @@ namespace fw {
 class Action;
 class DrawContext;
 class Scene;
+class SpriteFrame;
 
 class Node : public Ref {
 public:
@@ -108,9 +109,9 @@ public:
     virtual void setColor(const Color3B& color);
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
-    // Shows the picture frame of that name. Frame animations (Animate) call this on their
-    // target; a node that draws pictures (a sprite) overrides it, a plain node shows nothing.
-    virtual void setDisplayFrameName(const std::string& frameName) {}
+    // Shows a picture frame (nullptr: no picture, a gap in an animation). Frame animations
+    // (Animate) call this on their target; a sprite overrides it, a plain node shows nothing.
+    virtual void setDisplayFrame(SpriteFrame* frame) {}
 
     // --- Inspection (scene dumps and scripted checks) ----------------------------------
     // The text the node shows (labels, text widgets), empty for others.

@@ -2,7 +2,6 @@
 #include "framework/scene/Sprite.h"
 
 #include "framework/base/Log.h"
-#include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 
@@ -56,7 +55,6 @@ bool Sprite::init() {
 void Sprite::clearPicture() {
     _texture = nullptr;
     _frame = nullptr;
-    _frameName.clear();
     _rect = Rect();
     _drawnRect = Rect();
     _rotated = false;
@@ -98,7 +96,6 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
     if (!initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))) {
         return false;
     }
-    _frameName = frameName;
     return true;
 }
 
@@ -124,7 +121,6 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     RefPtr<SpriteFrame> keep = frame;
     _texture = frame->getTexture();
     _frame = frame;
-    _frameName.clear();
     _rect = frame->getRect();
     _rotated = frame->isRotated();
     _drawnRect = frame->getTrimmedPlacement();
@@ -136,24 +132,19 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (frame == nullptr) return;
     setSpriteFrame(frame);
-    _frameName = frameName;
 }
 
 std::string Sprite::describePicture() const {
-    if (_frame) return _frameName;
+    if (_frame && !_frame->getName().empty()) return _frame->getName();
     return _texture ? _texture->getPath() : std::string();
 }
 
-void Sprite::setDisplayFrameName(const std::string& frameName) {
-    if (SpriteFrameCache::getInstance()->findSpriteFrame(frameName)) {
-        setSpriteFrame(frameName);
-    } else if (!FileUtils::getInstance()->fullPathForFilename(frameName).empty()) {
-        setTexture(frameName);
-    } else {
-        const Size size = getContentSize();
-        clearPicture();
-        setContentSize(size);
-    }
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (frame != nullptr) return setSpriteFrame(frame);
+    // A gap: no picture for this step, at the size the sprite had.
+    const Size size = getContentSize();
+    clearPicture();
+    setContentSize(size);
 }
 
 void Sprite::updateUv() {

@@ -50,7 +50,7 @@ public:
     bool isFrameDisplayed(SpriteFrame* frame) const { return _frame.get() == frame; }
     // What frame animations call: the sprite frame of that name, else the picture file of that
     // name, else nothing (a gap in the sequence; the content size stays).
-    void setDisplayFrameName(const std::string& frameName) override;
+    void setDisplayFrame(SpriteFrame* frame) override;
 
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
@@ -68,7 +68,6 @@ private:
 
     RefPtr<Texture2D> _texture;
     RefPtr<SpriteFrame> _frame;
-    std::string _frameName;
     Rect _rect;
     bool _rotated = false;
     Rect _drawnRect;

@@ -1,4 +1,5 @@
-// start-round and autoplay.
+// The script commands start-round (a round set up as the bet scene does, without the charge)
+// and autoplay (the round played through taps).
 #include "desktop/PlayScriptCommands.h"
 
 #include <charconv>

@@ -1,4 +1,5 @@
-// The on-screen autoplayer of scripted runs.
+// The on-screen autoplayer of scripted runs: it reads the round from the engine and the screen
+// and answers with taps at the places a finger would touch.
 #include "desktop/RoundAutoplayer.h"
 
 #include <cmath>
@@ -84,19 +85,23 @@ bool RoundAutoplayer::hasCome(Moment moment) {
 
 int RoundAutoplayer::play(double seconds, Moment stopAt) {
     const int64_t end = _stepper.framesStepped() + std::llround(seconds * 60);
+    const int64_t reactionFrames = std::llround(kReactionSeconds * 60);
+    int64_t nextTapFrame = 0;
     int taps = 0;
     PlayGameScene* scene = findPlayLayer();
     _wasCooling = scene && scene->coolingDown;
+    // Every frame: has the moment come, and is the player ready for the next tap?
     while (_stepper.framesStepped() < end && !hasCome(stopAt)) {
         scene = findPlayLayer();
-        std::optional<fw::Vec2> point = scene ? nextTap(*scene) : std::nullopt;
+        std::optional<fw::Vec2> point;
+        if (scene && _stepper.framesStepped() >= nextTapFrame) point = nextTap(*scene);
         if (!point) {
             _stepper.stepFrames(1);
             continue;
         }
         tap(*point);
         ++taps;
-        _stepper.stepSeconds(kReactionSeconds);
+        nextTapFrame = _stepper.framesStepped() + reactionFrames;
     }
     return taps;
 }

@@ -2,6 +2,7 @@
 // minus and plus, sees the coins they yield at 60 a chip, and confirms.
 #include "popups/ChangeCoins.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -10,7 +11,6 @@
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/ui/Button.h"
-#include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"

@@ -89,7 +89,9 @@ void EarnPrompt::addVideoButton() {
     _videoButton = fw::ui::Button::create(kVideoPicture, kVideoPicture, kVideoOffPicture);
     _videoButton->setPosition(226, 100);
     _videoButton->setEnabled(CFunctionalManager::adVideoIsVisible);
-    _videoButton->addClickEventListener([this](fw::Ref* sender) { showAdVideo(sender); });
+    _videoButton->addClickEventListener([this](fw::Ref* sender) {
+        if (!_closing) showAdVideo(sender);
+    });
     _panel->addChild(_videoButton, 0, kVideoTag);
 }
 
@@ -97,7 +99,9 @@ void EarnPrompt::addOffers() {
     for (int app = 1; app <= tidewick::kPromotedAppCount; ++app) {
         const char* picture = kOfferPictures[app - 1];
         auto* offer = fw::ui::Button::create(picture, picture);
-        offer->addClickEventListener([this](fw::Ref* sender) { clickInstallApp(sender); });
+        offer->addClickEventListener([this](fw::Ref* sender) {
+            if (!_closing) clickInstallApp(sender);
+        });
         _panel->addChild(offer, 0, kFirstOfferTag + app - 1);
         _offers[app - 1] = offer;
     }
@@ -119,7 +123,7 @@ void EarnPrompt::addCloseButton() {
     _panel->addChild(button);
 }
 
-// Bound to the prompt, so that a prompt that leaves with its scene stops listening too.
+// Bound to the prompt, so that it goes when the prompt closes or leaves with its scene.
 void EarnPrompt::listenToHostResults() {
     auto* listener = fw::EventListenerCustom::create(kAdVideoEvent, [this](fw::EventCustom* event) {
         if (const auto* result = static_cast<const OperationResult*>(event->getUserData()))
@@ -187,10 +191,8 @@ void EarnPrompt::close() {
     PopAnimation::popOut(_panel, 0.0f, [this] {
         fw::RefPtr<EarnPrompt> self(this);
         playClick();
+        // Its own "adVideo" listener goes with it; other screens keep hearing host results.
         removeFromParent();
-        // By name, as the shop's purchase answers are heard under the same event.
-        fw::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(
-            kAdVideoEvent);
         ModalOverlay::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});
     });
 }

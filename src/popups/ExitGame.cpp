@@ -74,7 +74,8 @@ void ExitGame::addButtons() {
     _panel->addChild(no, 1, kNoTag);
     auto* yes = makeButton(kYesPicture, "Yes");
     yes->setPosition(520, 60);
-    yes->addClickEventListener([](fw::Ref*) {
+    yes->addClickEventListener([this](fw::Ref*) {
+        if (_closing) return;
         CFunctionalManager::getInstance()->playEffectSound("click.mp3");
         CFunctionalManager::getInstance()->exitGame();
     });

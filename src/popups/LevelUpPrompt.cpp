@@ -143,17 +143,21 @@ void LevelUpPrompt::payAward() {
     awardPaid = true;
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);
-    if (auto* text = dynamic_cast<fw::Label*>(badge->getChildByTag(kAwardTag))) {
-        const int shown = StringKit::getIntFromString(text->getString());
-        text->runAction(fw::ActionFloat::create(kCountDownSeconds, shown, 0, [text](double value) {
-            text->setString(StringKit::getNumString(static_cast<int>(value)));
-        }));
-    }
+    countAwardDown();
     CFunctionalManager::getInstance()->showParticleAni(kCountDownSeconds, badge, kChipsFrame, award,
                                                        kChipsStart,
                                                        badge->convertToNodeSpace(kChipsBarPoint));
     runAction(fw::Sequence::create(fw::DelayTime::create(kWaitBeforeClose),
                                    fw::CallFunc::create([this] { close(); })));
+}
+
+void LevelUpPrompt::countAwardDown() {
+    auto* text = dynamic_cast<fw::Label*>(badge->getChildByTag(kAwardTag));
+    if (!text) return;
+    const int shown = StringKit::getIntFromString(text->getString());
+    text->runAction(fw::ActionFloat::create(kCountDownSeconds, shown, 0, [text](double value) {
+        text->setString(StringKit::getNumString(static_cast<int>(value)));
+    }));
 }
 
 void LevelUpPrompt::close() {

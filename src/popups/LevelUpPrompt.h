@@ -32,6 +32,7 @@ private:
     void addBadgeText(const std::string& text, float size, fw::Vec2 place, int tag = -1);
     void startCelebration();
     void payAward();
+    void countAwardDown();
     void close();
     void finish();
 

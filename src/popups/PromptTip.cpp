@@ -13,7 +13,6 @@
 #include "framework/base/Log.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/PopupNodes.h"

@@ -1,29 +1,38 @@
 // The frame-animated sprite: two child sprites (one shown, one hidden) and picture sequences
-// kept by base name so that every later start reuses the first one built.
+// kept in the animation cache by base name, so that every later start reuses the first one built.
 #include "widgets/BaseSprite.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "framework/actions/Animate.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/RepeatForever.h"
 #include "framework/actions/Sequence.h"
+#include "framework/resources/AnimationCache.h"
+#include "framework/resources/FileUtils.h"
 #include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
 
 namespace {
 
-// The sequences built so far, by base name.
-std::unordered_map<std::string, fw::Animation>& sequences() {
-    static std::unordered_map<std::string, fw::Animation> byName;
-    return byName;
+// The picture of one step: the sprite frame of that name, else a frame of the whole picture
+// file of that name, else a gap.
+fw::SpriteFrame* frameForPicture(const std::string& picture) {
+    if (fw::SpriteFrame* frame = fw::SpriteFrameCache::getInstance()->findSpriteFrame(picture)) {
+        return frame;
+    }
+    if (fw::FileUtils::getInstance()->fullPathForFilename(picture).empty()) return nullptr;
+    fw::Texture2D* texture = fw::TextureCache::getInstance()->addImage(picture);
+    return texture
+               ? fw::SpriteFrame::create(texture, fw::Rect(fw::Vec2(), texture->getContentSize()))
+               : nullptr;
 }
 
-fw::Animation buildSequence(const std::string& baseName, int first, int count, float delay) {
-    fw::Animation animation;
-    animation.delayPerUnit = delay;
+fw::Animation* buildSequence(const std::string& baseName, int first, int count, float delay) {
+    fw::Animation* animation = fw::Animation::create();
+    animation->setDelayPerUnit(delay);
     for (int i = first; i < first + count; ++i)
-        animation.frameNames.push_back(BaseSprite::pictureName(baseName, i));
+        animation->addSpriteFrame(frameForPicture(BaseSprite::pictureName(baseName, i)));
     return animation;
 }
 
@@ -63,12 +72,16 @@ std::string BaseSprite::pictureName(const std::string& baseName, int index) {
 void BaseSprite::StartSwitchPicAnimate(const std::string& baseName, int first, int count, bool loop,
                                        float delay, fw::Ref* target, Callback callback) {
     _animationState = 1;
-    auto found = sequences().find(baseName);
-    if (found == sequences().end())
-        found = sequences().emplace(baseName, buildSequence(baseName, first, count, delay)).first;
+    // The first sequence built under a base name serves every later start, whatever they ask.
+    fw::AnimationCache* cache = fw::AnimationCache::getInstance();
+    fw::Animation* animation = cache->getAnimation(baseName);
+    if (animation == nullptr) {
+        animation = buildSequence(baseName, first, count, delay);
+        cache->addAnimation(animation, baseName);
+    }
     _mainSprite->stopActionByTag(kSequenceActionTag);
     fw::Action* action = nullptr;
-    fw::Animate* animate = fw::Animate::create(found->second);
+    fw::Animate* animate = fw::Animate::create(animation);
     if (loop) {
         action = fw::RepeatForever::create(animate);
     } else if (target && callback) {

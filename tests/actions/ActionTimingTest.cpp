@@ -12,6 +12,9 @@
 #include "framework/actions/ScaleTo.h"
 #include "framework/actions/Sequence.h"
 #include "framework/actions/Spawn.h"
+#include "framework/resources/Animation.h"
+#include "framework/resources/SpriteFrame.h"
+#include "framework/resources/Texture2D.h"
 
 namespace actiontest {
 namespace {
@@ -20,8 +23,8 @@ namespace {
 class FrameRecorder : public fw::Node {
 public:
     static FrameRecorder* create() { return fw::create<FrameRecorder>(); }
-    void setDisplayFrameName(const std::string& name) override {
-        shown.emplace_back(name, fw::Director::getInstance()->getTotalFrames());
+    void setDisplayFrame(fw::SpriteFrame* frame) override {
+        shown.emplace_back(frame->getName(), fw::Director::getInstance()->getTotalFrames());
     }
     std::vector<std::pair<std::string, unsigned long>> shown;
 };
@@ -145,7 +148,15 @@ TEST_F(ActionTimingTest, AnimateShowsEachFrameForItsDelayAndLoops) {
     auto* sprite = FrameRecorder::create();
     scene->addChild(sprite);
     const unsigned long start = frame();
-    fw::Animation animation{{"a.png", "b.png", "c.png"}, 0.25f, 2};
+    fw::Texture2D* texture = fw::create<fw::Texture2D>();
+    fw::Animation* animation = fw::Animation::create();
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        fw::SpriteFrame* frame = fw::SpriteFrame::create(texture, fw::Rect(0, 0, 1, 1));
+        frame->setName(name);
+        animation->addSpriteFrame(frame);
+    }
+    animation->setDelayPerUnit(0.25f);
+    animation->setLoops(2);
     sprite->runAction(fw::Animate::create(animation));
     stepFrames(90);
     const std::vector<std::pair<std::string, unsigned long>> expected = {

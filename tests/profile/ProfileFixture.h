@@ -10,7 +10,7 @@
 #include "profile/User.h"
 #include "support/FrameworkTest.h"
 
-class RecordingHost : public ProfileHostServices {
+class ProfileHostRecorder : public ProfileHostServices {
 public:
     bool IsAppInstalled(int app) override {
         ++installQueries;
@@ -44,5 +44,5 @@ protected:
     }
     static fw::SettingsStore* store() { return fw::SettingsStore::getInstance(); }
 
-    RecordingHost host;
+    ProfileHostRecorder host;
 };

@@ -114,7 +114,8 @@ TEST_F(SpriteTest, SetFrameAndReinitialiseFromAnotherFile) {
     EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kRed));
 
     EXPECT_EQ(sprite->describePicture(), "plain");
-    sprite->setDisplayFrameName("turned");  // as frame animations do
+    // As frame animations do.
+    sprite->setDisplayFrame(fw::SpriteFrameCache::getInstance()->findSpriteFrame("turned"));
     EXPECT_EQ(sprite->getContentSize(), fw::Size(12, 8));
     EXPECT_EQ(sprite->describePicture(), "turned");
     EXPECT_TRUE(sprite->initWithFile("blue.png"));

@@ -16,9 +16,15 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/LayoutRoot.h"
+#include "popups/HeadIconScene.h"
+#include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/ChapterBetScene.h"
+#include "scenes/map/GuideManager.h"
+#include "scenes/play/PlayGameScene.h"
 #include "shell/OperationResult.h"
 #include "support/RecordedAudio.h"
 
@@ -151,14 +157,61 @@ TEST_F(ChapterBetSceneTest, ChipsExactlyEqualToTheCostStartTheRoundAndLeaveNothi
     EXPECT_EQ(round->getCardCount(), 2);
 }
 
-TEST_F(ChapterBetSceneTest, TooFewChipsChargeNothingAndDealNothing) {
+TEST_F(ChapterBetSceneTest, TooFewChipsOpenTheShopOnItsChipsTabAndChargeNothing) {
     const int fewer = 2 * chapter(1)->bets[0] - 1;
     User::Instance()->chips = fewer;
     open(1);
     press(panel(kPlay));
     EXPECT_EQ(User::Instance()->chips, fewer);
     EXPECT_EQ(GameDataManager::getInstance()->ballNum, 0);
-    EXPECT_EQ(fw::Director::getInstance()->getRunningScene()->getChildrenCount(), 1u);
+    Shopping* shop = findFirst<Shopping>(bet);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getParent(), bet);
+    EXPECT_TRUE(shop->getShopNode()->getChildByTag(Shopping::kChipsPanel)->isVisible());
+    EXPECT_FALSE(shop->getShopNode()->getChildByTag(Shopping::kCoinsPanel)->isVisible());
+}
+
+struct TopBarButton {
+    int tag;
+    int shownPanel;  // the shop's panel on top, 0 for no shop
+    bool skinShop, headIcons;
+};
+
+class TopBarButtonTest : public ChapterBetSceneTest,
+                         public ::testing::WithParamInterface<TopBarButton> {};
+
+TEST_P(TopBarButtonTest, OpensItsScreenOverTheBetScene) {
+    const TopBarButton& b = GetParam();
+    open(1);
+    press(bet->getTopBar()->getChildByTag(b.tag));
+    Shopping* shop = findFirst<Shopping>(bet);
+    ASSERT_EQ(shop != nullptr, b.shownPanel != 0);
+    if (shop) {
+        EXPECT_TRUE(shop->getShopNode()->getChildByTag(b.shownPanel)->isVisible());
+    }
+    EXPECT_EQ(findFirst<SkinShopping>(bet) != nullptr, b.skinShop);
+    EXPECT_EQ(findFirst<HeadIconScene>(bet) != nullptr, b.headIcons);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopTabsSkinsAndHeadIcons, TopBarButtonTest,
+                         ::testing::Values(TopBarButton{23, Shopping::kChipsPanel, false, false},
+                                           TopBarButton{25, Shopping::kPropsPanel, false, false},
+                                           TopBarButton{26, Shopping::kCoinsPanel, false, false},
+                                           TopBarButton{19, 0, true, false},
+                                           TopBarButton{15, 0, false, true}));
+
+TEST_F(ChapterBetSceneTest, PayingReplacesTheSceneWithTheRound) {
+    open(1);
+    press(panel(kPlay));
+    stepSeconds(ChapterBetScene::kTransitionSeconds + 0.05);
+    EXPECT_NE(findFirst<PlayGameScene>(fw::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(ChapterBetSceneTest, UnderTheGuidesBetStepTheSceneOpensWithOneCard) {
+    User::Instance()->guideIndex = 2;
+    open(1);
+    EXPECT_EQ(bet->getCardCount(), 1);
+    EXPECT_NE(GuideManager::getInstance()->guideOverlay, nullptr);
 }
 
 TEST_F(ChapterBetSceneTest, AChapterWithOneBetDisablesBothBetButtons) {

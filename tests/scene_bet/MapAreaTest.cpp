@@ -9,6 +9,8 @@
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Label.h"
 #include "framework/ui/Text.h"
+#include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 
 namespace fwtest {
 
@@ -26,6 +28,8 @@ void MapAreaTest::SetUp() {
         files->addSearchPath(path, true);
     files->addSearchPath(std::string(TIDEWICK_SOURCE_DIR) + "/tests/scene_bet/fixtures/", true);
     XmlParser::createWithFile("chapter.xml");
+    // A player past the guide; the guide's own step is tested where it is wanted.
+    User::Instance()->guideIndex = GuideManager::kGuideOverIndex;
 }
 
 ChapterData* MapAreaTest::chapter(int sid) {

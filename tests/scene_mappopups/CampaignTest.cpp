@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "MapPopupsTest.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
-#include "popups/ModalOverlay.h"
 #include "scenes/map/CampaignCycle.h"
 #include "scenes/map/CampaignPopup.h"
 #include "scenes/map/DailyLuckyPopup.h"
@@ -124,7 +124,6 @@ using CampaignPopupTest = MapPopupsTest;
 
 TEST_F(CampaignPopupTest, GrowsInAndBuysEachPack) {
     CampaignPopup* popup = CampaignPopup::open(scene());
-    EXPECT_EQ(takeEffects(), std::vector<std::string>{"click.mp3"});
     fw::Node* picture = popup->getChildByTag(CampaignPopup::kPictureTag);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getPosition(), fw::Vec2(669, 340));
@@ -162,7 +161,7 @@ TEST_F(CampaignPopupTest, TouchesUnderThePopupAreSwallowedAndAPurchaseAnswerClos
     below->setPosition(60, 60);
     below->addClickEventListener([&pressedBelow](fw::Ref*) { pressedBelow = true; });
     scene()->addChild(below);
-    CampaignPopup* popup = CampaignPopup::open(scene());
+    fw::RefPtr<CampaignPopup> popup(CampaignPopup::open(scene()));
     tap(fw::Vec2(60, 60));
     EXPECT_FALSE(pressedBelow);
     popup->close();
@@ -178,7 +177,7 @@ using DailyLuckyTest = MapPopupsTest;
 
 TEST_F(DailyLuckyTest, TheOfferBuysItsPackAndItsCloseButtonRemovesIt) {
     bool forgotten = false;
-    DailyLuckyPopup* popup = DailyLuckyPopup::open(scene());
+    fw::RefPtr<DailyLuckyPopup> popup(DailyLuckyPopup::open(scene()));
     popup->setOnClosed([&forgotten] { forgotten = true; });
     fw::ui::Button* offer = popup->getOffer();
     EXPECT_EQ(offer->getPosition(), fw::Vec2(667, 425));

@@ -5,6 +5,7 @@
 #include "MapPopupsTest.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/UrlOpener.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
@@ -22,7 +23,8 @@ namespace {
 using ExitGameTest = MapPopupsTest;
 
 TEST_F(ExitGameTest, OnlyOnePromptIsOpenAtATime) {
-    ExitGame* prompt = ExitGame::create();
+    // Held, so that it can be looked at once it has gone.
+    fw::RefPtr<ExitGame> prompt(ExitGame::create());
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(ExitGame::isExistent);
     EXPECT_EQ(ExitGame::create(), nullptr);
@@ -103,8 +105,8 @@ TEST_F(EarnPromptTest, OffersShareTheirRowEvenlyOrGiveWayToTheEmptyText) {
             EXPECT_FLOAT_EQ(xs[i], c.xs[i]);
         EXPECT_EQ(prompt->getEmptyText()->isVisible(), c.xs.empty());
         for (int app = 1; app <= 3; ++app) {
-            if (prompt->getOffer(app)->isVisible())
-                EXPECT_FLOAT_EQ(prompt->getOffer(app)->getPositionY(), 168);
+            if (!prompt->getOffer(app)->isVisible()) continue;
+            EXPECT_FLOAT_EQ(prompt->getOffer(app)->getPositionY(), 168);
         }
         prompt->removeFromParent();
     }
@@ -183,26 +185,28 @@ TEST_F(EarnPromptTest, AFreshPromptEnablesTheVideoOnlyWhenOneIsReady) {
     EXPECT_TRUE(EarnPrompt::create()->getVideoButton()->isEnabled());
 }
 
-TEST_F(EarnPromptTest, ClosingStopsEveryAdVideoListenerAndLeavingWithTheSceneStopsItsOwn) {
+TEST_F(EarnPromptTest, ItStopsHearingHostResultsWhenItGoesAndOthersGoOnHearingThem) {
     auto* events = fw::Director::getInstance()->getEventDispatcher();
     int shopHeard = 0;
     events->addCustomEventListener("adVideo", [&shopHeard](fw::EventCustom*) { ++shopHeard; });
-    EarnPrompt* prompt = EarnPrompt::create();
+    fw::RefPtr<EarnPrompt> prompt(EarnPrompt::create());
     EXPECT_EQ(events->countListeners("adVideo"), 2u);
     stepSeconds(0.5);
     tapNode(prompt->getPanel()->getChildren().back());
     stepSeconds(0.55);
     EXPECT_EQ(prompt->getParent(), nullptr);
-    EXPECT_EQ(events->countListeners("adVideo"), 0u);
+    EXPECT_EQ(events->countListeners("adVideo"), 1u);
     CFunctionalManager::getInstance()->processCommonOperResult(100, 200, true);
-    EXPECT_EQ(shopHeard, 0);
+    EXPECT_EQ(shopHeard, 1);
 
     EarnPrompt::create();
+    EXPECT_EQ(events->countListeners("adVideo"), 2u);
     fw::Director::getInstance()->replaceScene(fw::Scene::create());
     stepFrames(2);
     // The prompt is gone with its scene; a later host result must not reach it.
     CFunctionalManager::getInstance()->processCommonOperResult(2, 1, true);
-    EXPECT_EQ(events->countListeners("adVideo"), 0u);
+    EXPECT_EQ(events->countListeners("adVideo"), 1u);
+    EXPECT_EQ(shopHeard, 2);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MapPopupsTest.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerCustom.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
@@ -90,7 +94,12 @@ TEST_F(RateTest, ModestRatingsAreThankedGoodOnesGoToTheStoreAndBothArePaidOnce) 
         int stars;
         bool thanked;
     };
-    RateReward::listenOnForeground(scene());
+    // The map's own check, heard as the map hears it.
+    auto* listener = fw::EventListenerCustom::create(
+        "applicationWillEnterForeground",
+        [this](fw::EventCustom*) { RateReward::checkOnForeground(scene()); });
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, scene());
     for (const Case c : {Case{3, true}, Case{4, false}, Case{5, false}, Case{1, true}}) {
         SCOPED_TRACE(c.stars);
         fw::SettingsStore::getInstance()->setBoolForKey("isShowRate", false);
@@ -160,7 +169,7 @@ TEST_F(RateTest, DecliningPostponingAndClosingSetTheirFlags) {
 
 TEST_F(RateTest, TheThankYouClosesByEitherButton) {
     for (int button : {RateThanksPopup::kOkTag, RateThanksPopup::kCloseTag}) {
-        RateThanksPopup* thanks = RateThanksPopup::open(scene());
+        fw::RefPtr<RateThanksPopup> thanks(RateThanksPopup::open(scene()));
         EXPECT_EQ(thanks->getLocalZOrder(), RateThanksPopup::kZOrder);
         stepSeconds(0.5);
         takeEffects();

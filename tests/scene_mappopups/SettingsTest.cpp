@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MapPopupsTest.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/Scene.h"
@@ -107,7 +108,7 @@ TEST_F(SettingsTest, SupportAsksTheHostForAMailAndExitOpensOneExitPrompt) {
 }
 
 TEST_F(SettingsTest, TheCloseButtonShrinksThePanelAwayAndTouchesBelowStayBlockedUntilThen) {
-    SettingsPopup* popup = openGrown();
+    fw::RefPtr<SettingsPopup> popup(openGrown());
     takeEffects();
     tapNode(item(popup, SettingsPopup::kCloseTag));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"close_menu.mp3"});

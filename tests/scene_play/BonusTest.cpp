@@ -5,8 +5,12 @@
 
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
+#include "framework/base/Director.h"
 #include "framework/scene/ParticleSystem.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/LayoutRoot.h"
+#include "popups/PromptTip.h"
+#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/BonusOverPopup.h"
@@ -22,6 +26,12 @@ protected:
     template <class T>
     T* popup() const {
         for (fw::Node* child : play->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+    template <class T>
+    T* onRunningScene() const {
+        for (fw::Node* child : fw::Director::getInstance()->getRunningScene()->getChildren())
             if (auto* found = dynamic_cast<T*>(child)) return found;
         return nullptr;
     }
@@ -68,6 +78,15 @@ TEST_F(BonusTest, FiveStarPrizePaysThePotAndResetsTheChapter) {
     const int coins = User::Instance()->coins;
     stepSeconds(1.0);
     EXPECT_EQ(timesPlayed("bonus_get.mp3"), 1);
+    EXPECT_TRUE(engine->isPaused);
+    PromptTip* prize = onRunningScene<PromptTip>();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(User::Instance()->coins, coins);  // paid when the prompt is closed
+    stepSeconds(0.6);
+    tapNode(prize->getPromptNode()
+                ->getChildByTag(PromptTip::kMessagePanel)
+                ->getChildByTag(PromptTip::kCloseButton));
+    stepSeconds(0.6);
     EXPECT_EQ(User::Instance()->coins, coins + 23456);
     EXPECT_EQ(chapter->bonusStars, 0);
     EXPECT_EQ(chapter->bonusEndTime, 0);
@@ -135,6 +154,21 @@ TEST_F(BonusTest, BonusOverExtensionCostsAThousandthOfThePotInChips) {
     tapNode(shown->getChildren().back()->getChildByTag(BonusOverPopup::kExtend));
     EXPECT_EQ(User::Instance()->chips, 88);
     EXPECT_GT(chapter->bonusEndTime, StringKit::getcurrentTimeSceconds() + 3500);
+}
+
+TEST_F(BonusTest, BonusOverExtensionWithTooFewChipsOpensTheShop) {
+    startRound(1);
+    chapter->bonusPot = 12000;
+    User::Instance()->chips = 11;
+    chapter->requestYet = false;
+    chapter->bonusEndTime = static_cast<int>(StringKit::getcurrentTimeSceconds()) - 5;
+    stepSeconds(1.6);
+    BonusOverPopup* shown = popup<BonusOverPopup>();
+    ASSERT_NE(shown, nullptr);
+    tapNode(shown->getChildren().back()->getChildByTag(BonusOverPopup::kExtend));
+    EXPECT_EQ(User::Instance()->chips, 11);
+    EXPECT_NE(onRunningScene<Shopping>(), nullptr);
+    EXPECT_NE(popup<BonusOverPopup>(), nullptr);
 }
 
 TEST_F(BonusTest, ThreeDaubsFillTheMeterAndItFiresOnce) {

@@ -1,4 +1,5 @@
-// The play screen's layouts hold every node the screen looks up, of the kind it expects.
+// The play screen's layouts hold every node the screen looks up, of the kind it expects, and
+// the pictures it names by frame or file are built.
 #include <gtest/gtest.h>
 
 #include "PlaySceneTest.h"

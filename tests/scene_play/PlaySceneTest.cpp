@@ -1,4 +1,5 @@
-// The play screen's test fixture.
+// The play screen's test fixture: the built assets and chapters, a dealt round on screen and
+// the helpers that tap it.
 #include "PlaySceneTest.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "framework/scene/Scene.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
 #include "support/RecordedAudio.h"
@@ -30,6 +32,7 @@ void PlaySceneTest::SetUp() {
     XmlParser::createWithFile("chapter.xml");
     engine = GameDataManager::getInstance();
     chapter = engine->chapterList[0];
+    User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide
 }
 
 void PlaySceneTest::openRound(int cards) {

@@ -4,10 +4,14 @@
 
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/PlayGameScene.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "support/RecordedAudio.h"
@@ -148,6 +152,10 @@ TEST_F(RoundFlowTest, TimeOfferWithTooFewCoinsKeepsThemAndTheOffer) {
     pressOffer(TimeOfferPopup::kTenSeconds);
     EXPECT_EQ(User::Instance()->coins, 999);
     EXPECT_NE(timeOffer(), nullptr);
+    bool shopOpen = false;
+    for (fw::Node* child : fw::Director::getInstance()->getRunningScene()->getChildren())
+        shopOpen = shopOpen || dynamic_cast<Shopping*>(child) != nullptr;
+    EXPECT_TRUE(shopOpen);
     EXPECT_TRUE(engine->isPaused);
 }
 
@@ -189,6 +197,30 @@ TEST_F(RoundFlowTest, PagesTurnWithMoreThanTwoCards) {
     EXPECT_FALSE(play->cardPlace(1)->isVisible());
     tapNode(play->child(PlayGameScene::kPageButton));
     EXPECT_EQ(play->page, 1);
+}
+
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+class GuidedRoundTest : public PlaySceneTest {};
+
+TEST_F(GuidedRoundTest, TheGuideHoldsTheStartUntilItIsOver) {
+    User::Instance()->guideIndex = 4;  // the guided first round
+    openRound(1);
+    stepSeconds(9.0);
+    EXPECT_FALSE(play->roundStarted);
+    EXPECT_TRUE(play->marksHidden);
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        GuideManager::kEventGuideOver);
+    stepSeconds(kUntilRoundStarts);
+    EXPECT_TRUE(play->roundStarted);
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        GuideManager::kEventGuideOver);  // heard once only
+    stepSeconds(1.0);
+    EXPECT_EQ(timesPlayed("321go.mp3"), 1);
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // picture and sheet frame they draw with is there.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <typeinfo>
+#include <vector>
 
 #include "PopupTest.h"
 #include "framework/base/RefPtr.h"
@@ -26,9 +25,15 @@ namespace {
 enum class Kind { Node, Button, Text, Slider, Sprite };
 
 struct Lookup {
-    std::initializer_list<int> path;
+    std::vector<int> path;
     Kind kind;
 };
+
+fw::Node* follow(fw::Node* root, const std::vector<int>& path) {
+    for (int tag : path)
+        root = root ? root->getChildByTag(tag) : nullptr;
+    return root;
+}
 
 bool isKind(fw::Node* node, Kind kind) {
     switch (kind) {
@@ -58,7 +63,7 @@ protected:
             std::string path;
             for (int tag : lookup.path)
                 path += std::to_string(tag) + "/";
-            EXPECT_TRUE(isKind(findByTagPath(root.get(), lookup.path), lookup.kind)) << path;
+            EXPECT_TRUE(isKind(follow(root.get(), lookup.path), lookup.kind)) << path;
         }
         for (const LogLine& line : log.warnings())
             ADD_FAILURE() << line.tag << ": " << line.message;

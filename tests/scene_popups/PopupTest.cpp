@@ -1,4 +1,5 @@
-// The fixture of the popup tests.
+// The fixture of the popup tests: assets, renderer and search paths as the game has them, a
+// plain scene, taps on nodes, event counters, played sounds and screenshots.
 #include "PopupTest.h"
 
 #include <filesystem>

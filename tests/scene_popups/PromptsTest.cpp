@@ -1,4 +1,5 @@
-// The congratulation prompt and the chain of level-up prompts over a running scene.
+// The congratulation prompt and the chain of level-up prompts over a running scene: messages,
+// the notice event after the close, payments one level at a time, touches before and after.
 #include <gtest/gtest.h>
 
 #include "PopupTest.h"
@@ -148,6 +149,8 @@ TEST_F(PromptsTest, ScreensOverAPlainScene) {
     LevelUpPrompt::showLevelUpAni();
     stepSeconds(0.8);
     saveScreen("level_up");
+    stepSeconds(2.0);  // paid: the award counts down and the chips fly to the counter
+    saveScreen("level_up_paid");
 }
 
 }  // namespace

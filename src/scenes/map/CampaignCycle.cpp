@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "framework/actions/RotateBy.h"
 #include "framework/actions/Sequence.h"

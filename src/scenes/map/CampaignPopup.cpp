@@ -18,14 +18,13 @@ struct Pack {
 constexpr Pack kPacks[] = {{12, {983, 420}}, {13, {983, 297}}, {14, {983, 178}}};
 constexpr float kClosedScale = 0.1f;
 
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+void playEffect(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
 }
 
 }  // namespace
 
 CampaignPopup* CampaignPopup::open(fw::Node* parent) {
-    playClick();
     CampaignPopup* popup = fw::create<CampaignPopup>();
     parent->addChild(popup);
     return popup;
@@ -52,8 +51,9 @@ void CampaignPopup::addPackButtons() {
         button->setPosition(pack.position);
         button->setTag(pack.item);
         const int item = pack.item;
-        button->addClickEventListener([item](fw::Ref*) {
-            playClick();
+        button->addClickEventListener([this, item](fw::Ref*) {
+            if (_closing) return;
+            playEffect("click.mp3");
             CFunctionalManager::getInstance()->inAppPurchaseItem(item, 0);
         });
         _picture->addChild(button);
@@ -65,7 +65,8 @@ void CampaignPopup::addCloseButton() {
     const fw::Size size = _picture->getContentSize();
     button->setPosition(size.width - 10, size.height - 10);
     button->addClickEventListener([this](fw::Ref*) {
-        CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
+        if (_closing) return;
+        playEffect("close_menu.mp3");
         close();
     });
     _picture->addChild(button);
@@ -78,7 +79,7 @@ void CampaignPopup::close() {
 }
 
 void CampaignPopup::removeAfterClosing() {
-    // The callback may be the last thing that knows this popup: keep it alive until the end.
+    // The callback may hold the last reference to this popup: keep it alive until the end.
     fw::RefPtr<CampaignPopup> self(this);
     std::function<void()> onClosed = std::move(_onClosed);
     removeFromParent();

@@ -17,7 +17,8 @@ public:
     static constexpr const char* kPicture = "activity_bg.png";
     static constexpr const char* kBuyPicture = "buy_yellow.png";
 
-    // Builds the popup, adds it to `parent` and lets its picture grow in.
+    // Builds the popup, adds it to `parent` and lets its picture grow in (the click belongs to
+    // the campaign button that opens it).
     static CampaignPopup* open(fw::Node* parent);
     bool init() override;
 

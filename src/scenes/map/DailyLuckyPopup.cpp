@@ -9,12 +9,12 @@
 
 namespace {
 
+// Like every popup, the offer grows in from a tenth of its size.
+constexpr float kOpeningScale = 0.1f;
+
 void playClick() {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
 }
-
-// Like every popup, the offer grows in from a tenth of its size.
-constexpr float kOpeningScale = 0.1f;
 
 }  // namespace
 
@@ -29,7 +29,8 @@ bool DailyLuckyPopup::init() {
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     _offer = fw::ui::Button::create(kPicture, kPicture);
     _offer->setPosition(window.width / 2, window.height / 2 + 50);
-    _offer->addClickEventListener([](fw::Ref*) {
+    _offer->addClickEventListener([this](fw::Ref*) {
+        if (_closing) return;
         playClick();
         CFunctionalManager::getInstance()->inAppPurchaseItem(kPackItem, 0);
     });
@@ -43,6 +44,7 @@ void DailyLuckyPopup::addCloseButton() {
     auto* button = fw::ui::Button::create("close.png", "", "", fw::ui::TextureResType::PLIST);
     button->setPosition(860, 455);
     button->addClickEventListener([this](fw::Ref*) {
+        if (_closing) return;
         playClick();
         close();
     });

@@ -1,6 +1,6 @@
 // The map's daily lucky offer: one pack shown as a big button; pressing it asks the host for the
 // purchase. Its close button, or the map once the host has answered a purchase, shrinks the
-// offer away and removes the popup.
+// offer away and removes the popup. It leaves the map behind it bright.
 #pragma once
 
 #include <functional>

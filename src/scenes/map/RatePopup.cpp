@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kLowestRatedLevel = 3;
-
 void playEffect(const char* file) {
     CFunctionalManager::getInstance()->playEffectSound(file);
 }
+
+constexpr int kLowestRatedLevel = 3;
 
 void setFlags(std::initializer_list<const char*> keys) {
     auto* store = fw::SettingsStore::getInstance();

@@ -1,9 +1,6 @@
 // Paying the rate reward once.
 #include "scenes/map/RateReward.h"
 
-#include "framework/base/Director.h"
-#include "framework/base/EventDispatcher.h"
-#include "framework/base/EventListenerCustom.h"
 #include "framework/platform/SettingsStore.h"
 #include "popups/PromptTip.h"
 #include "profile/User.h"
@@ -19,13 +16,8 @@ bool RateReward::payIfDue() {
     return true;
 }
 
-void RateReward::listenOnForeground(fw::Node* map) {
-    auto* listener =
-        fw::EventListenerCustom::create("applicationWillEnterForeground", [map](fw::EventCustom*) {
-            if (payIfDue())
-                map->addChild(
-                    PromptTip::create(kRatePromptType, tidewick::kEventUpdateUserData, ""));
-        });
-    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, map);
+void RateReward::checkOnForeground(fw::Node* map) {
+    if (!payIfDue() || map == nullptr) return;
+    if (PromptTip* tip = PromptTip::create(kRatePromptType, tidewick::kEventUpdateUserData, ""))
+        map->addChild(tip);
 }

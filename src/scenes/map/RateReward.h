@@ -16,7 +16,7 @@ public:
 
     // Pays the reward if a rating was submitted and its reward is still unpaid; true when paid.
     static bool payIfDue();
-    // Has `map` pay the reward whenever the game comes back to the foreground, for as long as
-    // the map is on stage, and tell of it with a prompt over the map.
-    static void listenOnForeground(fw::Node* map);
+    // The map's check when the game comes back to the foreground: pays the reward when it is
+    // due and tells of it with a prompt over `map`.
+    static void checkOnForeground(fw::Node* map);
 };

@@ -2,8 +2,8 @@
 // the skin shop, the head icons, the prompt tip and the guide. The bet and loading scenes reach
 // them only through here.
 //
-// SEAM: while the map, play, popup and guide screens have not landed on main, the functions
-// whose screen is missing answer nullptr / false and do nothing; each names the call it becomes.
+// SEAM: the map has not landed on main yet; until it does, mapScene answers nullptr (the home
+// button and the end of loading stay where they are).
 #pragma once
 
 class ChapterData;
@@ -17,19 +17,19 @@ class SceneLinks {
 public:
     enum class ShopTab { Chips, Props, Coins };
 
-    // The map opened on `page`, wrapped in its entering transition
+    // SEAM: the map opened on `page`, wrapped in its entering transition
     // (ChooseMissionScene::createScene).
     static fw::Scene* mapScene(int page);
-    // The round of `chapter`, wrapped in its entering transition (PlayGameScene::createScene).
+    // The round of `chapter`, wrapped in its entering transition.
     static fw::Scene* playScene(ChapterData* chapter);
-    // Adds a shop on `tab` over `parent` (Shopping::create + choiceChips/Props/Coins).
+    // Adds a shop opened on `tab` over `parent`.
     static void openShop(fw::Node* parent, ShopTab tab);
-    // Adds the skin shop (SkinShopping) over `parent`.
+    // Adds the skin shop over `parent`.
     static void openSkinShop(fw::Node* parent);
-    // Adds the head icon chooser (HeadIconScene) over `parent`.
+    // Adds the head icon chooser over `parent`.
     static void openHeadIcons(fw::Node* parent);
-    // Adds a prompt tip of `type` that dispatches `noticeEvent` when it closes (PromptTip::create).
+    // Adds a prompt tip of `type` with no text that dispatches `noticeEvent` when it closes.
     static void showPromptTip(fw::Node* parent, int type, const char* noticeEvent);
-    // True when the guide shows `step` over `screen` (GuideManager::checkGuide).
+    // True when the guide shows `step` over `screen`.
     static bool checkGuide(int step, fw::Node* screen);
 };

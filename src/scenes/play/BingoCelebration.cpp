@@ -1,4 +1,5 @@
-// The bingo celebration.
+// The bingo celebration: the shade over the claimed card, the banner with its turning light,
+// two seconds of pause, then the round goes on (or ends when every card is complete).
 #include "scenes/play/BingoCelebration.h"
 
 #include "engine/GameDataManager.h"

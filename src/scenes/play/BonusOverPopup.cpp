@@ -1,4 +1,5 @@
-// The bonus-over popup.
+// The bonus-over popup: the timer of the chapter's bonus stars ran out during the round; the
+// player lets it end or buys one more hour with chips.
 #include "scenes/play/BonusOverPopup.h"
 
 #include <algorithm>
@@ -8,20 +9,19 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayGameScene.h"
-#include "scenes/play/PlaySeams.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
-using tidewick::kEventAddGameTime;
-using tidewick::kEventRestartBonus;
 using tidewick::kEventUpdateUserData;
 
 namespace {
@@ -87,7 +87,10 @@ void BonusOverPopup::letTimerEnd() {
 void BonusOverPopup::extendTimer() {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     if (User::Instance()->chips < _price) {
-        PlaySeams::openShop(PlaySeams::ShopTab::kChips);
+        if (Shopping* shop = Shopping::create()) {
+            shop->choiceChips(nullptr);
+            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
+        }
         return;
     }
     _scene->chapterData->SetBonusTime(kExtensionSeconds, false);

@@ -11,6 +11,8 @@ class LayoutRoot;
 
 class BonusOverPopup : public TouchCover {
 public:
+    // The shop opens over the whole running scene.
+    static constexpr int kShopZOrder = 1000;
     static constexpr const char* kLayout = "bonusTime_over.csb";
     enum Tag { kLetEnd = 1, kExtend = 2, kChipsText = 3, kPriceText = 4 };
     static constexpr int kExtensionSeconds = 3600;

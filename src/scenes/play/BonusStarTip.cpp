@@ -1,4 +1,5 @@
-// The first-star tip.
+// The first-star tip: a panel that explains the bonus stars, closed by its button, after
+// which the round goes on.
 #include "scenes/play/BonusStarTip.h"
 
 #include "engine/GameDataManager.h"

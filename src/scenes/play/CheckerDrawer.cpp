@@ -1,4 +1,5 @@
-// Drawing one card: cells, daubs, bonus marks and their effects.
+// Drawing one card: cells, daubs, bonus marks and their effects, each played once by the
+// cell's flags.
 #include "scenes/play/CheckerDrawer.h"
 
 #include <string>

@@ -1,4 +1,5 @@
-// The play screen's small shared animations.
+// The play screen's small shared animations: shakes, rising labels and pictures, and the
+// popups' entrance and exit.
 #include "scenes/play/PlayEffects.h"
 
 #include "framework/actions/CallFunc.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "config/ChapterData.h"
 #include "config/GameTheme.h"
@@ -35,8 +36,10 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/play/BingoCelebration.h"
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/BonusStarTip.h"
@@ -51,7 +54,6 @@
 
 using tidewick::kEventAddGameTime;
 using tidewick::kEventRestartBonus;
-using tidewick::kEventUpdateUserData;
 #include "widgets/BaseSprite.h"
 
 namespace {
@@ -65,6 +67,8 @@ constexpr const char* kBallPictures[] = {"ball_b.png", "ball_i.png", "ball_n.png
                                          "ball_o.png"};
 constexpr const char* kBallLetters[] = {"b", "i", "n", "g", "o"};
 constexpr int kPopupZOrder = 200;
+// Prompts made elsewhere lie over the whole running scene.
+constexpr int kPromptZOrder = 1000;
 
 // The warnings played as the clock crosses 15, 10 and 5 seconds downwards.
 struct Warning {
@@ -210,7 +214,26 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
     flushBonus(0);
     flushBonusStar();
     schedule([this](float dt) { flushBonus(dt); }, 1.0f, "flushBonus");
+    if (GuideManager::getInstance()->checkGuide(kGuideStep, this)) {
+        waitForGuide();
+        return;
+    }
     startPlayGame();
+}
+
+// The guide holds the start of the player's first round until its panel is done.
+void PlayGameScene::waitForGuide() {
+    auto self = std::make_shared<fw::EventListenerCustom*>(nullptr);
+    *self = fw::EventListenerCustom::create(
+        GuideManager::kEventGuideOver, [this, self](fw::EventCustom*) {
+            // Copied out first: removing the listener may free this very callback.
+            PlayGameScene* scene = this;
+            fw::EventListenerCustom* listener = *self;
+            fw::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+            scene->startPlayGame();
+        });
+    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(*self,
+                                                                                              this);
 }
 
 // ---- deal-in and count-down ---------------------------------------------------------------
@@ -535,7 +558,8 @@ void PlayGameScene::flushBonus(float) {
         play("bonus_get.mp3");
         engine().pauseGame();
         starPrizePending = false;
-        PlaySeams::showPromptTip(1, kEventRestartBonus, "");
+        if (PromptTip* prize = PromptTip::create(1, kEventRestartBonus, ""))
+            fw::Director::getInstance()->getRunningScene()->addChild(prize, kPromptZOrder);
         return;
     }
     if (engine().noBonusStar && chapterData->bonusStars == 1) showFirstStarTip();

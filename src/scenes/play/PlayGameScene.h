@@ -57,6 +57,8 @@ public:
     static constexpr const char* kLayout = "gamePlay.csb";
     static constexpr const char* kSheet = "play_game_scene.plist";
     static constexpr int kPenaltySeconds = 3;
+    // The guide's step shown over the play screen.
+    static constexpr int kGuideStep = 4;
 
     // The play scene in a grid node, wrapped in the 0.6 s tiled fade for replaceScene.
     static fw::Scene* createScene(ChapterData* chapter);
@@ -123,6 +125,7 @@ public:
 
 private:
     void registerListeners();
+    void waitForGuide();
     void wireButtons();
     void addClockPicture();
     void dealIn();

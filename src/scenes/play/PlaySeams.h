@@ -1,10 +1,6 @@
-// The play screen's calls into screens built elsewhere: the shop, the prize prompt and the
-// result screen. SEAM: until the shop and the prize prompt are wired in, these stand in for them
-// (the shop does not open, the prize prompt pays at once); each is to be replaced by the real
-// call. The result screen is the real one.
+// The play screen's call into a screen built elsewhere: the result screen, which the round
+// hands over to when it ends.
 #pragma once
-
-#include <string>
 
 namespace fw {
 class Scene;
@@ -12,11 +8,6 @@ class Scene;
 
 class PlaySeams {
 public:
-    enum class ShopTab { kCoins, kChips };
-    // Opens the shop on `tab` over the running scene.
-    static void openShop(ShopTab tab);
-    // Shows the prize prompt of `type`, which dispatches `noticeEvent` when it is closed.
-    static void showPromptTip(int type, const std::string& noticeEvent, const std::string& text);
     // The result screen of the round that just ended.
     static fw::Scene* resultScene();
 };

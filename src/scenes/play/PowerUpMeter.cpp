@@ -1,4 +1,5 @@
-// The power-up meter: charge, automatic or tapped use, cool-down.
+// The power-up meter: the charge bar and its automatic use, the tapped use, and the cool-down
+// bar after a use.
 #include "scenes/play/PowerUpMeter.h"
 
 #include <algorithm>

@@ -1,14 +1,17 @@
-// The time offer at the end of the round.
+// The time offer at the end of the round: more seconds for coins, the shop when they are
+// short, or the results.
 #include "scenes/play/TimeOfferPopup.h"
 
 #include "engine/GameDataManager.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
+#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
@@ -17,8 +20,6 @@
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
-using tidewick::kEventAddGameTime;
-using tidewick::kEventRestartBonus;
 using tidewick::kEventUpdateUserData;
 
 bool TimeOfferPopup::init(PlayGameScene* scene) {
@@ -58,7 +59,10 @@ void TimeOfferPopup::bindButton(int tag, int seconds, int price) {
 void TimeOfferPopup::buyTime(int seconds, int price) {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     if (User::Instance()->coins < price) {
-        PlaySeams::openShop(PlaySeams::ShopTab::kCoins);
+        if (Shopping* shop = Shopping::create()) {
+            shop->choiceCoins(nullptr);
+            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
+        }
         return;
     }
     GameDataManager::getInstance()->gameEndTime += seconds;  // the paused clock's remainder

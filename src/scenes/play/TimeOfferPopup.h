@@ -11,6 +11,8 @@ class LayoutRoot;
 
 class TimeOfferPopup : public TouchCover {
 public:
+    // The shop opens over the whole running scene.
+    static constexpr int kShopZOrder = 1000;
     static constexpr const char* kLayout = "round_over.csb";
     enum Tag { kTenSeconds = 1, kTwentySeconds = 2, kNoThanks = 3, kCoinsText = 4 };
 

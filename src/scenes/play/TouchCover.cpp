@@ -1,4 +1,5 @@
-// The touch-swallowing cover with its shade.
+// The touch-swallowing cover with its shade: one node-bound touch listener that claims every
+// touch while the cover is on stage.
 #include "scenes/play/TouchCover.h"
 
 #include "framework/base/Director.h"
