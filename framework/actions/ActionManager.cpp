@@ -19,47 +19,42 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (auto& entry : _entries) {
-        if (!entry.removed && entry.action.get() == action) {
-            entry.removed = true;
-            entry.action->stop();
-            break;
-        }
-    }
-    purgeRemoved();
+    stopWhere([action](const Entry& entry) { return entry.action.get() == action; }, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (auto& entry : _entries) {
-        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
-            entry.removed = true;
-            entry.action->stop();
-            break;
-        }
-    }
-    purgeRemoved();
+    stopWhere(
+        [tag, target](const Entry& entry) {
+            return entry.target == target && entry.action->getTag() == tag;
+        },
+        true);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    for (auto& entry : _entries) {
-        if (!entry.removed && entry.target == target) {
-            entry.removed = true;
-            entry.action->stop();
-        }
-    }
+    stopWhere([target](const Entry& entry) { return entry.target == target; }, false);
     _pausedTargets.erase(target);
+}
+
+// Stopping an action may free its target or the nodes it holds, whose own actions are then
+// removed from inside this loop: entries are reached by index and kept in place (the list is
+// purged once, by the outermost removal), so nothing is stopped or released twice.
+template <typename Matches>
+void ActionManager::stopWhere(const Matches& matches, bool firstOnly) {
+    ++_stopping;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].removed || !matches(_entries[i])) continue;
+        _entries[i].removed = true;
+        const RefPtr<Action> action = _entries[i].action;
+        action->stop();
+        if (firstOnly) break;
+    }
+    --_stopping;
     purgeRemoved();
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& entry : _entries) {
-        if (!entry.removed) {
-            entry.removed = true;
-            entry.action->stop();
-        }
-    }
+    stopWhere([](const Entry&) { return true; }, false);
     _pausedTargets.clear();
-    purgeRemoved();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -111,7 +106,7 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purgeRemoved() {
-    if (_updating) return;
+    if (_updating || _stopping > 0) return;
     std::erase_if(_entries, [](const Entry& entry) { return entry.removed; });
 }
 

@@ -48,11 +48,15 @@ private:
     };
 
     void purgeRemoved();
+    template <typename Matches>
+    void stopWhere(const Matches& matches, bool firstOnly);
 
     std::vector<Entry> _entries;
     std::unordered_map<const Node*, bool> _pausedTargets;
     unsigned long _frame = 0;
     bool _updating = false;
+    // Removals in progress (stopping an action may remove more actions from inside).
+    int _stopping = 0;
 };
 
 }  // namespace fw

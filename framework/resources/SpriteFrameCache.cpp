@@ -135,9 +135,19 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const auto sheet = _framesOfSheet.find(plist);
     if (sheet == _framesOfSheet.end()) return;
-    for (const std::string& name : sheet->second)
-        _frames.erase(name);
+    const std::unordered_set<std::string> names = std::move(sheet->second);
     _framesOfSheet.erase(sheet);
+    // A name that another loaded sheet also gives (two screens' sheets may share a frame name)
+    // stays, so that sheet keeps all its frames.
+    auto listedElsewhere = [this](const std::string& name) {
+        for (const auto& [other, otherNames] : _framesOfSheet) {
+            if (otherNames.count(name) != 0) return true;
+        }
+        return false;
+    };
+    for (const std::string& name : names) {
+        if (!listedElsewhere(name)) _frames.erase(name);
+    }
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {

@@ -29,6 +29,7 @@ public:
     // The same without the warning, for callers that probe.
     SpriteFrame* findSpriteFrame(const std::string& name) const;
 
+    // Drops the frames of that sheet; a name another loaded sheet also gives stays.
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrameByName(const std::string& name);
     void removeUnusedSpriteFrames();

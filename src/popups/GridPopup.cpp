@@ -1,51 +1,24 @@
 // The common frame of the skin shop and the head icon layer.
 #include "popups/GridPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "framework/actions/DelayTime.h"
-#include "framework/actions/EaseBackIn.h"
-#include "framework/actions/EaseBackOut.h"
-#include "framework/actions/RemoveSelf.h"
-#include "framework/actions/ScaleTo.h"
-#include "framework/actions/Sequence.h"
-#include "framework/base/Director.h"
-#include "framework/base/EventDispatcher.h"
-#include "framework/base/EventListenerTouchOneByOne.h"
-#include "framework/scene/LayerColor.h"
-#include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/ScrollView.h"
 #include "shell/CFunctionalManager.h"
 
 bool GridPopup::initPopup(const char* layoutName, const GridWindow& window) {
-    if (!Layer::init()) return false;
+    if (!initWithLayout(layoutName)) return false;
     _window = window;
-    swallowTouches();
-    addChild(fw::LayerColor::create(fw::Color4B(0, 0, 0, kBackdropAlpha)));
-    _root = fw::ui::LayoutLoader::createNode(layoutName);
-    if (_root == nullptr) return false;
-    const fw::Size win = fw::Director::getInstance()->getWinSize();
-    _root->setPosition(win.width / 2, win.height / 2);
-    addChild(_root);
-    if (auto* slider = dynamic_cast<fw::ui::Slider*>(_root->getChildByTag(kSliderTag))) {
+    if (auto* slider = dynamic_cast<fw::ui::Slider*>(getPanel()->getChildByTag(kSliderTag))) {
         slider->addEventListener([this](fw::Ref* sender, fw::ui::Slider::EventType event) {
             sliderCallBack(sender, event);
         });
         slider->setPercent(0);
     }
     addScrollView();
-    _root->setScale(kGrowFrom);
-    _root->runAction(fw::EaseBackOut::create(fw::ScaleTo::create(kGrowSeconds, 1)));
     return true;
-}
-
-void GridPopup::swallowTouches() {
-    auto* listener = fw::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](fw::Touch*, fw::Event*) { return true; };
-    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
 }
 
 void GridPopup::addScrollView() {
@@ -56,7 +29,7 @@ void GridPopup::addScrollView() {
     view->setTouchEnabled(false);
     view->setAnchorPoint(fw::Vec2(0, 0));
     view->setPosition(_window.position);
-    _root->addChild(view);
+    getPanel()->addChild(view);
     contentNode = fw::Node::create();
     contentNode->setPosition(0, _window.contentTop);
     view->getInnerContainer()->addChild(contentNode);
@@ -74,14 +47,15 @@ void GridPopup::setGridHeight(float height) {
 }
 
 void GridPopup::close() {
-    if (_closing) return;
-    _closing = true;
-    CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
-    _root->stopAllActions();
-    _root->runAction(fw::EaseBackIn::create(fw::ScaleTo::create(kGrowSeconds, 0)));
-    runAction(fw::Sequence::create(fw::DelayTime::create(kGrowSeconds), fw::RemoveSelf::create()));
+    if (isClosing()) return;
+    playSound(kCloseSound);
+    closeThen(nullptr);
 }
 
 void GridPopup::playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    playSound(kClickSound);
+}
+
+void GridPopup::playSound(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
 }

@@ -1,12 +1,12 @@
-// The common frame of the two dressing layers (skin shop, head icons): a modal layer that
-// swallows every touch, a dark backdrop, a layout that grows in, a grid of cells inside a scroll
-// view that the finger cannot drag, a slider that scrolls it, and a close button.
+// The common frame of the two dressing layers (skin shop, head icons): a popup whose layout grows
+// in at the window's centre, with a grid of cells inside a scroll view that the finger cannot
+// drag, a slider that scrolls it, and a close that shrinks the layout away.
 #pragma once
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Ref.h"
-#include "framework/scene/Layer.h"
 #include "framework/ui/Slider.h"
+#include "popups/LayoutPopup.h"
 
 namespace fw {
 namespace ui {
@@ -15,12 +15,11 @@ class ScrollView;
 }  // namespace ui
 }  // namespace fw
 
-class GridPopup : public fw::Layer {
+class GridPopup : public LayoutPopup {
 public:
     static constexpr int kSliderTag = 1;
-    static constexpr int kBackdropAlpha = 175;
-    static constexpr float kGrowSeconds = 0.5f;
-    static constexpr float kGrowFrom = 0.1f;
+    static constexpr const char* kClickSound = "click.mp3";
+    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     // Where the grid's window sits in the layout, how large it is, and where the grid's top
     // starts inside it.
@@ -43,16 +42,13 @@ public:
 protected:
     // Builds the frame around the layout `layoutName`; false when the layout is missing.
     bool initPopup(const char* layoutName, const GridWindow& window);
-    fw::ui::LayoutRoot* layoutRoot() const { return _root; }
     // The grid's height minus the window's, at least 0.
     void setGridHeight(float height);
     static void playClick();
+    static void playSound(const char* file);
 
 private:
-    void swallowTouches();
     void addScrollView();
 
-    fw::ui::LayoutRoot* _root = nullptr;  // a child of this layer
     GridWindow _window{};
-    bool _closing = false;
 };

@@ -36,10 +36,10 @@ HeadIconScene* HeadIconScene::create() {
 
 bool HeadIconScene::init() {
     if (!initPopup("headIcon_node.csb", kWindow)) return false;
-    if (auto* photo = dynamic_cast<fw::ui::Button*>(layoutRoot()->getChildByTag(kPhotoTag))) {
+    if (auto* photo = dynamic_cast<fw::ui::Button*>(getPanel()->getChildByTag(kPhotoTag))) {
         photo->addClickEventListener([this](fw::Ref*) { pickPhoto(); });
     }
-    if (auto* close = dynamic_cast<fw::ui::Button*>(layoutRoot()->getChildByTag(kCloseTag))) {
+    if (auto* close = dynamic_cast<fw::ui::Button*>(getPanel()->getChildByTag(kCloseTag))) {
         close->addClickEventListener([this](fw::Ref*) { this->close(); });
     }
     flushContentNode();

@@ -14,7 +14,7 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
-#include "popups/ShopLinks.h"
+#include "popups/Shopping.h"
 #include "profile/User.h"
 #include "shell/GameConstants.h"
 
@@ -53,7 +53,7 @@ bool SkinShopping::init() {
     // The previews and price pictures are frames of the shop's own sheet.
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initPopup("skin_shop.csb", kWindow)) return false;
-    if (auto* close = dynamic_cast<fw::ui::Button*>(layoutRoot()->getChildByTag(kCloseTag))) {
+    if (auto* close = dynamic_cast<fw::ui::Button*>(getPanel()->getChildByTag(kCloseTag))) {
         close->addClickEventListener([this](fw::Ref*) { this->close(); });
     }
     flushContentNode();
@@ -120,13 +120,20 @@ void SkinShopping::buyTheme(const GameTheme* theme) {
     playClick();
     User* user = User::Instance();
     if (user->coins < theme->price) {
-        ShopLinks::openCoinsShop(this);
+        openCoinsShop();
         return;
     }
     user->addCoins(-theme->price);
     notifyUserData();
     theme->setAcivity();
     chooseTheme(theme);
+}
+
+void SkinShopping::openCoinsShop() {
+    if (Shopping* shop = Shopping::create()) {
+        shop->choiceCoins(nullptr);
+        addChild(shop);
+    }
 }
 
 void SkinShopping::chooseTheme(const GameTheme* theme) {

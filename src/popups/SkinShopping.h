@@ -36,6 +36,8 @@ public:
     static const char* pricePicture(int price);
 
 private:
+    // Too few coins: the shop opens on its coins tab over the skin shop.
+    void openCoinsShop();
     fw::Node* createCell(int index, const GameTheme* theme);
     void bindButton(fw::Node* cell, const GameTheme* theme);
 };

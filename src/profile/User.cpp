@@ -122,6 +122,10 @@ User* User::Instance() {
     return profile;
 }
 
+bool User::hasInstance() {
+    return profile != nullptr;
+}
+
 void User::destroyInstance() {
     if (profile != nullptr) profile->release();
     profile = nullptr;

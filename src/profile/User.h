@@ -28,6 +28,8 @@ public:
     static User* Instance();
     // Drops the profile so that the next Instance() loads it again (tests, restarts).
     static void destroyInstance();
+    // True while a profile is loaded (screens that go away late check before they touch it).
+    static bool hasInstance();
 
     void initUserData();
     void saveUserData();

@@ -24,6 +24,22 @@ public:
     ~Counted() override { --alive; }
 };
 
+// An action that holds a node for as long as it runs, as a layout timeline holds the nodes it
+// moves: stopping it may free that node, and with it the node's own actions.
+class Holding : public fw::DelayTime {
+public:
+    static Holding* create(fw::Node* held) {
+        auto* action = fw::create<Holding>(100.0f);
+        action->held = held;
+        return action;
+    }
+    void stop() override {
+        held = nullptr;
+        fw::DelayTime::stop();
+    }
+    fw::RefPtr<fw::Node> held;
+};
+
 fw::ActionManager& manager() {
     return *fw::Director::getInstance()->getActionManager();
 }
@@ -163,6 +179,25 @@ TEST_F(ActionManagerTest, ClonesRunIndependently) {
     EXPECT_EQ(other->getPosition(), fw::Vec2(100, 0));
     stepFrames(30);
     EXPECT_EQ(other->getPosition(), fw::Vec2(100, 100));
+}
+
+// A node destroyed with a running action that alone keeps another node with running actions
+// alive: the nested removal happens inside the outer one and nothing is released twice.
+TEST_F(ActionManagerTest, NodeFreedWhileItsActionsAreRemovedTakesItsOwnActionsAlong) {
+    const int aliveBefore = Counted::alive;
+    {
+        fw::RefPtr<fw::Node> holder(fw::Node::create());
+        Counted* held = Counted::create();
+        held->runAction(fw::RepeatForever::create(fw::RotateBy::create(1, 360)));
+        held->runAction(fw::MoveBy::create(5, {60, 0}));
+        holder->runAction(Holding::create(held));
+        holder->runAction(fw::MoveBy::create(5, {60, 0}));
+        stepFrames(2);
+        EXPECT_EQ(Counted::alive, aliveBefore + 1);
+    }
+    stepFrames(1);
+    EXPECT_EQ(Counted::alive, aliveBefore);
+    stepFrames(1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The real executable plays a scripted run headless: it waits, takes a shot, hands the game a
-// host result and dumps the screen and the settings; a bad line stops it with its number.
+// The real executable plays a scripted run headless: it waits, presses, takes shots, hands the
+// game a host result and dumps the screen and the settings; a bad line stops it with its number.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +50,28 @@ TEST_F(ScriptedRunTest, WaitsShootsHandsOverAHostResultAndDumps) {
     // A watched reward video pays 5 chips, whatever the host said of its success.
     EXPECT_EQ(dump("after.json")["settings"]["gems"], 45);
     EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
+// True when a node of that type is anywhere in the dumped tree.
+bool holds(const nlohmann::json& node, const std::string& type) {
+    if (node.value("type", "") == type) return true;
+    for (const auto& child : node.value("children", nlohmann::json::array())) {
+        if (holds(child, type)) return true;
+    }
+    return false;
+}
+
+TEST_F(ScriptedRunTest, OpensOnTheMapAfterLoadingAndPressesItsSettingsButton) {
+    ASSERT_EQ(play("wait 9\ndump map\npress 27\nwait 1\nshot settings\ndump settings\n",
+                   "--set guideIndex=8"),
+              0)
+        << log();
+    const auto map = dump("map.json");
+    EXPECT_TRUE(holds(map["scene"], "ChooseMissionScene"));
+    EXPECT_FALSE(holds(map["scene"], "SettingsPopup"));
+    EXPECT_TRUE(holds(dump("settings.json")["scene"], "SettingsPopup"));
+    fw::Image shot;
+    EXPECT_TRUE(shot.loadFile(folder.file("settings.png")));
 }
 
 TEST_F(ScriptedRunTest, ALineThatCannotRunStopsWithItsNumber) {

@@ -191,5 +191,29 @@ TEST_F(SpriteTest, AnimationsAreBuiltFromSheetFramesAndKeptByName) {
     EXPECT_EQ(fw::AnimationCache::getInstance()->getAnimation("none"), nullptr);
 }
 
+// Two screens' sheets may give a frame of the same name; dropping one sheet leaves the name to
+// the other, which is still loaded.
+TEST_F(SpriteTest, NameSharedWithAnotherLoadedSheetSurvivesRemoval) {
+    writeSheet();
+    writeText("other.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+ <key>frames</key><dict>
+  <key>plain</key><dict><key>frame</key><string>{{0,0},{10,10}}</string>
+   <key>offset</key><string>{0,0}</string><key>rotated</key><false/>
+   <key>sourceSize</key><string>{10,10}</string></dict>
+ </dict>
+ <key>metadata</key><dict><key>format</key><integer>2</integer>
+  <key>textureFileName</key><string>sheet.png</string></dict>
+</dict></plist>)");
+    auto* cache = fw::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("sheet.plist");
+    cache->addSpriteFramesWithFile("other.plist");
+    cache->removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_NE(cache->findSpriteFrame("plain"), nullptr);
+    EXPECT_EQ(cache->findSpriteFrame("turned"), nullptr);
+    cache->removeSpriteFramesFromFile("other.plist");
+    EXPECT_EQ(cache->findSpriteFrame("plain"), nullptr);
+}
+
 }  // namespace
 }  // namespace fwtest

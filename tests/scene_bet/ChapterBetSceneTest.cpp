@@ -18,6 +18,7 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "popups/HeadIconScene.h"
+#include "popups/PromptTip.h"
 #include "popups/Shopping.h"
 #include "popups/SkinShopping.h"
 #include "profile/StringKit.h"
@@ -301,6 +302,16 @@ TEST_F(ChapterBetSceneTest, ThePurchaseResultRefreshesTheTopBarCounters) {
                                                                            &purchase);
     stepSeconds(1.05);
     EXPECT_EQ(textOf(bet->getTopBar()->getChildByTag(28)), "1,500");
+}
+
+TEST_F(ChapterBetSceneTest, AWatchedRewardVideoShowsThePrizePromptOverTheScene) {
+    open(1);
+    OperationResult watched{OperationResult::kRewardVideo, OperationResult::kVideoWatched, 1};
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
+                                                                           &watched);
+    PromptTip* prompt = findFirst<PromptTip>(bet);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getParent(), bet);
 }
 
 TEST_F(ChapterBetSceneTest, TheTopBarHidesWhatTheMapAloneUsesAndBuildsTheExperienceBar) {

@@ -43,7 +43,8 @@ TEST_F(GuideOverlayTest, StepsZeroAndFourDimTheWholeScreen) {
         showStep(index);
         stepSeconds(2);
         const fw::Image frame = drawFrame();
-        keepShot(frame, "guide_step_" + std::to_string(index) + ".png");
+        // The bet and play scenes' steps are shot over the real screens by the sequence test.
+        if (index < 3) keepShot(frame, "guide_step_" + std::to_string(index) + ".png");
         for (fw::Vec2 corner : corners)
             EXPECT_TRUE(isDimmed(pixelAt(frame, corner)));
         // Where the other steps have their holes, this one dims too.
@@ -58,7 +59,8 @@ TEST_F(GuideOverlayTest, TheOtherStepsLeaveTheirRectangleUndimmed) {
         showStep(index);
         stepSeconds(2);
         const fw::Image frame = drawFrame();
-        keepShot(frame, "guide_step_" + std::to_string(index) + ".png");
+        // The bet and play scenes' steps are shot over the real screens by the sequence test.
+        if (index < 3) keepShot(frame, "guide_step_" + std::to_string(index) + ".png");
         const GuideManager::Step& step = GuideManager::steps[index];
         const fw::Vec2 inside = step.clipPos + fw::Vec2(4, 4);
         const fw::Vec2 farInside =

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "config/XmlParser.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Log.h"
@@ -15,7 +16,6 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "scenes/map/GuideManager.h"
-#include "support/TestChapters.h"
 
 namespace fwtest {
 
@@ -24,13 +24,13 @@ void GuideTest::SetUp() {
     fw::Renderer::install(fw::Renderer::create("software", fw::RendererOptions()));
     auto* files = fw::FileUtils::getInstance();
     files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-    for (const char* path : {"res/", "sound/"})
+    for (const char* path : {"res/", "config/", "sound/"})
         files->addSearchPath(path, true);
     fw::Log::setSink([this](fw::LogLevel level, std::string_view tag, std::string_view message) {
         if (level == fw::LogLevel::Warning)
             warnings.push_back(std::string(tag) + ": " + std::string(message));
     });
-    addTestChapters();
+    XmlParser::createWithFile("chapter.xml");
     fw::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         GuideManager::kEventGuideOver, [this](fw::EventCustom*) { ++guideOverEvents; });
 }
@@ -73,6 +73,11 @@ fw::ui::LayoutRoot* GuideTest::shownPanel() {
 std::string GuideTest::shownLayoutName() {
     fw::ui::LayoutRoot* panel = shownPanel();
     return panel == nullptr ? "" : panel->getLayoutName();
+}
+
+fw::Node* GuideTest::shownOver() {
+    fw::Node* overlay = guide()->guideOverlay.get();
+    return overlay == nullptr ? nullptr : overlay->getParent();
 }
 
 void GuideTest::tapNext() {

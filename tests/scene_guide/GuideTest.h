@@ -1,6 +1,6 @@
-// The fixture of the guide's tests: the game's generated assets and search paths, the offscreen
-// renderer (so pictures load and frames can be looked at), twelve chapters in the engine, and
-// plain screens standing in for the map, the bet scene and the play scene.
+// The fixture of the guide's tests: the game's generated assets, search paths and configuration,
+// the offscreen renderer (so pictures load and frames can be looked at), and plain screens
+// standing in for the screens that offer guide steps.
 #pragma once
 
 #include <string>
@@ -34,6 +34,8 @@ protected:
     // The step layout shown now, or nullptr.
     fw::ui::LayoutRoot* shownPanel();
     std::string shownLayoutName();
+    // The screen the shown panel lies over, or nullptr.
+    fw::Node* shownOver();
     // Taps the shown panel's button that moves on.
     void tapNext();
     fw::Image drawFrame();

@@ -30,6 +30,9 @@ void PlaySceneTest::SetUp() {
     for (const char* path : {"res/", "config/", "sound/"})
         files->addSearchPath(path, true);
     XmlParser::createWithFile("chapter.xml");
+    // A player past the guide: the round starts without the guide's panels.
+    User::Instance();
+    User::guideIndex = GuideManager::kGuideOverIndex;
     engine = GameDataManager::getInstance();
     chapter = engine->chapterList[0];
     User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide

@@ -24,9 +24,7 @@ protected:
         showOver(layer);
         return layer;
     }
-    static fw::Node* rootOf(HeadIconScene* layer) {
-        return static_cast<fw::Node*>(layer->getChildren().back());
-    }
+    static fw::Node* rootOf(HeadIconScene* layer) { return layer->getPanel(); }
     void deliverPhoto(const std::string& path) {
         fw::HostCallbacks::invoke("getUpLoadImageCallBack", "(Ljava/lang/String;)V", {path});
     }

@@ -10,6 +10,7 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
+#include "popups/Shopping.h"
 #include "popups/SkinShopping.h"
 #include "profile/User.h"
 #include "support/RecordedAudio.h"
@@ -79,7 +80,7 @@ TEST_F(SkinShoppingTest, BuyingA5000CoinSkinWithExactly5000Coins) {
     EXPECT_EQ(recordedAudioCalls().front().arguments.at(0), "click.mp3");
 }
 
-TEST_F(SkinShoppingTest, TooFewCoinsTakeNothing) {
+TEST_F(SkinShoppingTest, TooFewCoinsOpenTheShopOnItsCoinsTabAndTakeNothing) {
     User::Instance()->coins = 4999;
     SkinShopping* shop = open();
     tapNode(buttonOf(shop, 4));
@@ -87,6 +88,10 @@ TEST_F(SkinShoppingTest, TooFewCoinsTakeNothing) {
     EXPECT_FALSE(theme(4)->getAcivity());
     EXPECT_EQ(User::Instance()->theme, 0);
     EXPECT_EQ(userDataEvents, 0);
+    auto* coinShop = dynamic_cast<Shopping*>(shop->getChildren().back());
+    ASSERT_NE(coinShop, nullptr);
+    EXPECT_TRUE(coinShop->getShopNode()->getChildByTag(Shopping::kCoinsPanel)->isVisible());
+    EXPECT_FALSE(coinShop->getShopNode()->getChildByTag(Shopping::kChipsPanel)->isVisible());
 }
 
 TEST_F(SkinShoppingTest, AnOwnedSkinIsPutOnWithoutPaying) {
@@ -103,8 +108,8 @@ TEST_F(SkinShoppingTest, AnOwnedSkinIsPutOnWithoutPaying) {
 
 TEST_F(SkinShoppingTest, TheSliderAtItsEndLiftsTheGridByItsWholeExtent) {
     SkinShopping* shop = open();
-    auto* slider = static_cast<fw::ui::Slider*>(static_cast<fw::Node*>(shop->getChildren().back())
-                                                    ->getChildByTag(SkinShopping::kSliderTag));
+    auto* slider =
+        static_cast<fw::ui::Slider*>(shop->getPanel()->getChildByTag(SkinShopping::kSliderTag));
     slider->setPercent(100);
     shop->sliderCallBack(slider, fw::ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
     EXPECT_EQ(shop->contentNode->getPositionY(), 450 + 1470);
@@ -117,7 +122,7 @@ TEST_F(SkinShoppingTest, TheSliderAtItsEndLiftsTheGridByItsWholeExtent) {
 
 TEST_F(SkinShoppingTest, TheCloseButtonShrinksTheShopAway) {
     fw::RefPtr<SkinShopping> shop(open());
-    auto* root = static_cast<fw::Node*>(shop->getChildren().back());
+    fw::Node* root = shop->getPanel();
     clearRecordedAudioCalls();
     tapNode(root->getChildByTag(SkinShopping::kCloseTag));
     EXPECT_EQ(recordedAudioCalls().front().arguments.at(0), "close_menu.mp3");

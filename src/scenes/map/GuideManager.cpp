@@ -25,7 +25,8 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/Text.h"
 #include "profile/User.h"
-#include "scenes/map/GuideLinks.h"
+#include "scenes/map/ChapterBetScene.h"
+#include "scenes/play/PlayGameScene.h"
 #include "shell/CFunctionalManager.h"
 
 namespace {
@@ -146,7 +147,7 @@ void GuideManager::advanceTo(int index) {
 void GuideManager::handOverToBetScene() {
     forgetOverlay();
     ChapterData* chapter = firstChapter();
-    if (chapter != nullptr) replaceRunningScene(GuideLinks::betScene(chapter));
+    if (chapter != nullptr) replaceRunningScene(ChapterBetScene::createScene(chapter));
 }
 
 void GuideManager::startGuidedRound() {
@@ -159,7 +160,7 @@ void GuideManager::startGuidedRound() {
     engine->setChapterData(chapter);
     engine->setBet(kGuidedRoundBet);
     engine->setBallNum(kGuidedRoundCards);
-    replaceRunningScene(GuideLinks::playScene(chapter));
+    replaceRunningScene(PlayGameScene::createScene(chapter));
 }
 
 void GuideManager::closeGuide() {

@@ -5,12 +5,12 @@
 #include "popups/PromptTip.h"
 #include "popups/Shopping.h"
 #include "popups/SkinShopping.h"
+#include "scenes/map/ChooseMissionScene.h"
 #include "scenes/map/GuideManager.h"
 #include "scenes/play/PlayGameScene.h"
 
-// SEAM: becomes ChooseMissionScene::createScene(page) when the map lands.
-fw::Scene* SceneLinks::mapScene(int) {
-    return nullptr;
+fw::Scene* SceneLinks::mapScene(int page) {
+    return ChooseMissionScene::createScene(page);
 }
 
 fw::Scene* SceneLinks::playScene(ChapterData* chapter) {

@@ -1,9 +1,6 @@
 // The map area's ways out to screens built elsewhere: the map itself, the play scene, the shop,
 // the skin shop, the head icons, the prompt tip and the guide. The bet and loading scenes reach
 // them only through here.
-//
-// SEAM: the map has not landed on main yet; until it does, mapScene answers nullptr (the home
-// button and the end of loading stay where they are).
 #pragma once
 
 class ChapterData;
@@ -17,8 +14,7 @@ class SceneLinks {
 public:
     enum class ShopTab { Chips, Props, Coins };
 
-    // SEAM: the map opened on `page`, wrapped in its entering transition
-    // (ChooseMissionScene::createScene).
+    // The map opened on `page`, wrapped in its entering transition.
     static fw::Scene* mapScene(int page);
     // The round of `chapter`, wrapped in its entering transition.
     static fw::Scene* playScene(ChapterData* chapter);

@@ -60,7 +60,7 @@ namespace {
 
 constexpr const char* kBigFont = "ready_go.fnt";
 const fw::Vec2 kBigTextAt(588, 440);
-const fw::Vec2 kClockAt(730, 666);
+const fw::Vec2 kClockAt(790, 666);
 const fw::Vec2 kDealFrom(1400, 850);
 constexpr const char* kCountDownTexts[] = {"go", "1", "2", "3"};
 constexpr const char* kBallPictures[] = {"ball_b.png", "ball_i.png", "ball_n.png", "ball_g.png",

@@ -1,7 +1,6 @@
-// The result screen's ways out and the layers it opens (see the SEAM note in the header).
+// The result screen's ways out and the layers it opens.
 #include "scenes/result/ResultSceneLinks.h"
 
-#include "framework/base/Log.h"
 #include "framework/scene/Scene.h"
 #include "popups/HeadIconScene.h"
 #include "popups/LevelUpPrompt.h"
@@ -9,24 +8,14 @@
 #include "popups/Shopping.h"
 #include "popups/SkinShopping.h"
 #include "scenes/map/ChapterBetScene.h"
-
-namespace {
-
-constexpr const char* kLogTag = "ResultScene";
-
-void notYet(const char* what) {
-    fw::Log::info(kLogTag, std::string(what) + " is not in the game yet");
-}
-
-}  // namespace
+#include "scenes/map/ChooseMissionScene.h"
 
 fw::Scene* ResultSceneLinks::betScene(ChapterData* chapter) {
     return ChapterBetScene::createScene(chapter);
 }
 
-fw::Scene* ResultSceneLinks::mapScene(int /*sid*/) {
-    notYet("the map");
-    return fw::Scene::create();
+fw::Scene* ResultSceneLinks::mapScene(int sid) {
+    return ChooseMissionScene::createScene(sid);
 }
 
 void ResultSceneLinks::showLevelUpAni() {

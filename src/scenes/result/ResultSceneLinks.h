@@ -1,9 +1,6 @@
 // Where the result screen leads and what it opens: the chapter's bet scene, the map, the
-// level-up prompt, the prompt tip, the shop, the skin shop and the head icon layer.
-//
-// SEAM: the map is built elsewhere and is not in the game yet. Until it is, that exit leads to
-// an empty scene; mapScene is then replaced by the one call it stands for (named in its
-// comment), and this note goes.
+// level-up prompt, the prompt tip, the shop, the skin shop and the head icon layer. One place
+// for the screens built elsewhere, so the result screen's own code names none of them.
 #pragma once
 
 #include <string>
@@ -18,11 +15,11 @@ class ResultSceneLinks {
 public:
     enum class ShopTab { Coins, Chips, PowerUps };
 
-    // ChapterBetScene::createScene(chapter).
+    // The chapter's bet scene.
     static fw::Scene* betScene(ChapterData* chapter);
-    // ChooseMissionScene::createScene(sid).
+    // The map, on the page of chapter `sid`.
     static fw::Scene* mapScene(int sid);
-    // LevelUpPrompt::showLevelUpAni().
+    // The prompt of the oldest level-up not yet announced.
     static void showLevelUpAni();
     // A PromptTip of `type` whose closing dispatches `noticeEvent`, added over `parent`.
     static void showPromptTip(fw::Node* parent, int type, const std::string& noticeEvent);

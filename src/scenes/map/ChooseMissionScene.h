@@ -1,0 +1,145 @@
+// The game's home screen: one of the seven map pages over the background, each page a stretch of
+// the coast with ten numbered dots (player levels 1 to 70) and its animated decorations; the
+// player's marker stands on a dot and walks to the next one after a level-up; an unlocked dot
+// enters its page's chapter. Around the map: the top bar (currencies, level, experience), the
+// shop shortcuts, the skin shop, settings, earn, the special bonus and the campaign button.
+#pragma once
+
+#include "framework/base/Event.h"
+#include "framework/base/Geometry.h"
+#include "framework/base/RefPtr.h"
+#include "framework/scene/Layer.h"
+
+class CampaignPopup;
+class DailyLuckyPopup;
+
+namespace fw {
+class EventCustom;
+class EventListener;
+class Scene;
+namespace ui {
+class LayoutRoot;
+}
+}  // namespace fw
+
+class ChooseMissionScene : public fw::Layer {
+public:
+    static constexpr int kPageCount = 7;
+    static constexpr int kPageTag = 501;
+    static constexpr int kDotContainerTag = 800;
+    static constexpr int kDotLabelTagBase = 700;
+    static constexpr float kTransitionSeconds = 0.6f;
+    static constexpr float kMarkerWalkSeconds = 1.0f;
+    static constexpr float kMarkerRestSeconds = 1.12f;
+    static constexpr float kInstallCheckDelay = 1.3f;
+    static constexpr float kCheckInterval = 1.0f;
+    static constexpr int kDailyLuckyPercent = 30;
+    static constexpr int kGuideStep = 0;
+    // Top bar tags.
+    static constexpr int kBackground = 4;
+    static constexpr int kMarkerButton = 15;
+    static constexpr int kSkinShopButton = 19;
+    static constexpr int kCampaignButton = 20;
+    static constexpr int kChipsButton = 23;
+    static constexpr int kPowerButton = 25;
+    static constexpr int kCoinsButton = 26;
+    static constexpr int kSettingsButton = 27;
+    static constexpr int kChipsText = 28;
+    static constexpr int kCoinsText = 29;
+    static constexpr int kPowerText = 30;
+    static constexpr int kLevelText = 31;
+    static constexpr int kMarkerPicture = 32;
+    static constexpr int kExperienceHolder = 33;
+    static constexpr int kExperienceBar = 1;
+    static constexpr int kEarnGlow = 95;
+    static constexpr int kCampaignCountdown = 412;
+    static constexpr int kEarnButton = 97;
+    static constexpr int kPreviousButton = 98;
+    static constexpr int kNextButton = 99;
+
+    // The marker stands this far right of and above its dot.
+    static const fw::Vec2 kMarkerOffset;
+
+    // The map opened on `page`, wrapped in the 0.6 s tiled fade; hand it to replaceScene.
+    static fw::Scene* createScene(int page);
+    static ChooseMissionScene* create() { return fw::create<ChooseMissionScene>(); }
+
+    ChooseMissionScene();
+    ~ChooseMissionScene() override;
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+    // Pages.
+    void MAP_Focus(int page);
+    void Map_Create(int page);
+    void Map_FreshArrowBtn();
+    void Map_FreshDotBtn();
+    void Map_SwitchLeft(fw::Ref* sender);
+    void Map_SwitchRight(fw::Ref* sender);
+    // Dots and the marker.
+    fw::Vec2 Map_GetDotPosition(int dotTag) const;
+    void Map_MoveDotFinger(int dotTag, bool enterAfter);
+    void Map_ClickDot(fw::Ref* dot);
+    void Map_Enter();
+    void Map_CheckDotFinger();
+
+    void updateUserData();
+    void myKeyBackClicked(fw::KeyCode code, fw::Event* event);
+    void WaitSendInstallAward(float dt);
+
+    // Top bar buttons.
+    void openHeadIcon(fw::Ref* sender);
+    void openShop(fw::Ref* sender);
+    void openCompaign(fw::Ref* sender);
+    void addGem(fw::Ref* sender);
+    void addPower(fw::Ref* sender);
+    void addCoins(fw::Ref* sender);
+    void setting(fw::Ref* sender);
+    void openEarn(fw::Ref* sender);
+
+    // The campaign check (every second and on "updateSpecialBonus") and the map's own popups.
+    void updateSpecialBonus(float dt);
+    void dailyLucky();
+    void showRate();
+
+    fw::Node* getTopBar() const { return topBar; }
+    fw::Node* getPageNode() const { return pageNode; }
+    int getMapPage() const { return mapPage; }
+    bool isMarkerMoving() const { return markerMoving; }
+
+private:
+    void listenToEvents();
+    void listenTo(const char* eventName, void (ChooseMissionScene::*handler)(fw::EventCustom*));
+    void setUpTopBar();
+    void wireButtons();
+    void startTopBarMotion();
+    void scheduleChecks();
+    void offerGuideOrDailyLucky();
+    void claimTouches();
+    void onUserDataEvent(fw::EventCustom* event);
+    void onCampaignEvent(fw::EventCustom* event);
+    void onForegroundEvent(fw::EventCustom* event);
+    void onDataBack(fw::EventCustom* event);
+    void sendInstallAward();
+    void checkInstallAwardAfterLoading();
+
+    void enterChapterOfPage(int page);
+    void dropPage(fw::Node* background, fw::Node* old);
+    void wireDots(int page, int markerDotTag);
+    static void burstOn(fw::Node* button);
+    void placeMarkerOn(fw::Node* dot);
+    void labelDot(fw::Node* dot, int dotLevel);
+    void setMarkerVisible(bool visible);
+    fw::Node* dotContainer() const;
+    fw::Node* topBarChild(int tag) const;
+
+    fw::Node* topBar = nullptr;
+    fw::Node* pageNode = nullptr;
+    int mapPage = 1;
+    bool markerMoving = false;
+    // The open popups, forgotten when they close.
+    fw::RefPtr<DailyLuckyPopup> dailyLuckyPopup;
+    fw::RefPtr<CampaignPopup> campaignPopup;
+    fw::RefPtr<fw::EventListener> keyboardListener;
+    fw::RefPtr<fw::EventListener> touchListener;
+};
