@@ -21,6 +21,15 @@ foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_scene_p
   endif()
 endforeach()
 
+# Scene tests (folders tests/scene*) draw the game's own screens from res/.
+file(GLOB TIDEWICK_SCENE_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/scene*)
+foreach(dir ${TIDEWICK_SCENE_TEST_DIRS})
+  get_filename_component(name ${dir} NAME)
+  if(TARGET test_${name})
+    add_dependencies(test_${name} tidewick_assets)
+  endif()
+endforeach()
+
 # The end-to-end tests run the real executable.
 if(TARGET test_e2e)
   add_dependencies(test_e2e tidewick)

@@ -60,6 +60,18 @@ const std::vector<Option>& options() {
              o.clockEpochSeconds = seconds;
              return true;
          }},
+        {"--economy", "ROUNDS", "print the economy report, ROUNDS rounds per configuration",
+         [](HostOptions& o, const std::string& v) {
+             const auto [end, error] =
+                 std::from_chars(v.data(), v.data() + v.size(), o.economyRounds);
+             return error == std::errc() && end == v.data() + v.size() && o.economyRounds > 0;
+         }},
+        {"--economy-chapter", "SID", "limit the economy report to one chapter",
+         [](HostOptions& o, const std::string& v) {
+             const auto [end, error] =
+                 std::from_chars(v.data(), v.data() + v.size(), o.economyChapter);
+             return error == std::errc() && end == v.data() + v.size() && o.economyChapter > 0;
+         }},
         {"--set", "KEY=VALUE", "store a setting before the game starts (repeatable)",
          [](HostOptions& o, const std::string& v) { return keyValue(v, o.presetSettings); }},
         {"--host", "KEY=VALUE", "a host setting, as in the settings file (repeatable)",

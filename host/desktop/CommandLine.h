@@ -22,6 +22,10 @@ struct HostOptions {
     std::string resourceDirectory;
     std::string settingsFile;
     std::optional<int64_t> clockEpochSeconds;
+    // Rounds per configuration of the economy report; 0 runs the game.
+    int economyRounds = 0;
+    // Only this chapter's rows of the report (0: every chapter).
+    int economyChapter = 0;
     // KEY=VALUE pairs stored in the settings store before the game starts.
     std::vector<std::pair<std::string, std::string>> presetSettings;
     // Host settings given on the command line (they win over the settings file).

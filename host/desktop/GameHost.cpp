@@ -11,6 +11,7 @@
 #include "desktop/AppLifecycle.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/DesktopWindow.h"
+#include "desktop/EconomyRun.h"
 #include "desktop/GalleryArt.h"
 #include "desktop/GalleryScene.h"
 #include "desktop/HeadlessRun.h"
@@ -81,6 +82,8 @@ int GameHost::run() {
         std::fprintf(stderr, "tidewick: %s\n", error.c_str());
         return 2;
     }
+    // The report shuts down inside its own scratch folder.
+    if (_options.economyRounds > 0) return runEconomy();
     const int code = _options.gallery               ? runGallery()
                      : !_options.scriptFile.empty() ? runScript()
                                                     : runWindowed();
@@ -186,6 +189,19 @@ int GameHost::runScript() {
     const int code = runner.run(script);
     if (code != ScriptRunner::kPassed)
         std::fprintf(stderr, "tidewick: %s\n", runner.message().c_str());
+    return code;
+}
+
+// The report plays in a scratch data folder: the player's own progress is never touched.
+int GameHost::runEconomy() {
+    ScratchFolder scratch;
+    if (scratch.path().empty()) {
+        std::fprintf(stderr, "tidewick: cannot make a scratch folder for the report\n");
+        return 1;
+    }
+    fw::DataDirectory::set(scratch.path());
+    const int code = EconomyRun::print(_options.economyRounds, _options.economyChapter);
+    shutDown();
     return code;
 }
 

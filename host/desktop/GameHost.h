@@ -33,6 +33,7 @@ private:
     int runGallery();
     int runWindowed();
     int runScript();
+    int runEconomy();
     void shutDown();
 
     HostOptions _options;

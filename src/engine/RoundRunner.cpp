@@ -5,8 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
+#include "engine/ResultAwards.h"
 #include "framework/base/Clock.h"
+#include "profile/User.h"
 
 RoundRunner::RoundRunner(RoundRunnerSettings settings)
     : _settings(settings), _reaction(settings.reactionSeed) {}
@@ -29,6 +32,7 @@ RoundReport RoundRunner::playRound(ChapterData* chapter, int bet, int cards) {
     for (int card = 0; card < report.cards; ++card)
         report.bingos += engine.checkerBingos[card];
     engine.pauseGame();
+    if (_settings.payOut) report.payout = payOut(engine);
     engine.clearData();
     _lastBall = nullptr;
     return report;
@@ -130,4 +134,28 @@ void RoundRunner::countNewBall(GameDataManager& engine, RoundReport& report) {
 
 void RoundRunner::advanceSeconds(double seconds) {
     fw::Clock::advanceMicros(static_cast<int64_t>(std::llround(seconds * 1e6)));
+}
+
+// The result screen's payout without the screen: awards and crediting, then every box and piece.
+RoundPayout RoundRunner::payOut(GameDataManager& engine) {
+    User& user = *User::Instance();
+    const int chipsBefore = user.chips, coinsBefore = user.coins, levelBefore = user.level;
+    ChapterData* chapter = engine.chapterData.get();
+    const int jackpotBefore = chapter != nullptr ? chapter->currentJackpot : 0;
+    const bool puzzleDoneBefore = chapter != nullptr && chapter->puzzleAwardYet;
+    ResultAwards::computePayout(engine);
+    RoundPayout payout;
+    payout.experience = engine.winXp;
+    payout.boxes = engine.winBoxes;
+    payout.pieces = engine.winPuzzles;
+    payout.jackpotWon = jackpotBefore > 0 && chapter->currentJackpot == 0;
+    engine.fillUserData();
+    ResultAwards::settleRemaining(engine);
+    payout.chips = user.chips - chipsBefore;
+    payout.coins = user.coins - coinsBefore;
+    payout.levelsGained = user.level - levelBefore;
+    if (chapter != nullptr && chapter->puzzleAwardYet && !puzzleDoneBefore) {
+        payout.puzzleAward = chapter->puzzleAward;
+    }
+    return payout;
 }

@@ -20,6 +20,23 @@ struct RoundRunnerSettings {
     // The celebration of a bingo; the engine is paused meanwhile, so it costs no round time.
     double secondsPerClaim = 2.0;
     unsigned reactionSeed = 1;
+    // Pays the round out at its end as the result screen does (awards, crediting, boxes and
+    // pieces) and reports it; off, the round's tallies are dropped.
+    bool payOut = false;
+};
+
+// What a paid-out round gave the player; chips and coins are the profile's gains, boxes and the
+// completed puzzle included. Level-up awards are not in them: the level-up prompt pays those.
+struct RoundPayout {
+    int chips = 0;
+    int coins = 0;
+    int experience = 0;
+    int boxes = 0;
+    int pieces = 0;
+    int levelsGained = 0;
+    // The chips of a puzzle the round completed (in `chips` too), paid once in a chapter.
+    int puzzleAward = 0;
+    bool jackpotWon = false;
 };
 
 struct RoundReport {
@@ -33,6 +50,7 @@ struct RoundReport {
     int bingoCells = 0;
     int powerUpsUsed = 0;
     bool allCardsComplete = false;
+    RoundPayout payout;
 };
 
 class RoundRunner {
@@ -52,6 +70,7 @@ private:
     void usePowerUpWhenFull(GameDataManager& engine, RoundReport& report);
     void countNewBall(GameDataManager& engine, RoundReport& report);
     void advanceSeconds(double seconds);
+    static RoundPayout payOut(GameDataManager& engine);
 
     RoundRunnerSettings _settings;
     std::minstd_rand _reaction;

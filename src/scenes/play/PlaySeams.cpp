@@ -1,9 +1,9 @@
-// SEAM: a stand-in for the result screen until it lands; the round then ends on an empty
-// scene.
+// The play screen's hand-over to the result screen at the end of a round.
 #include "scenes/play/PlaySeams.h"
 
 #include "framework/scene/Scene.h"
+#include "scenes/result/ResultScene.h"
 
 fw::Scene* PlaySeams::resultScene() {
-    return fw::Scene::create();
+    return ResultScene::createScene();
 }

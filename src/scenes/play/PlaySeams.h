@@ -1,6 +1,5 @@
-// The play screen's call into a screen built elsewhere: the result screen. SEAM: until that
-// screen is in the game, the round ends on an empty scene; replace this with the real call when
-// it lands.
+// The play screen's call into a screen built elsewhere: the result screen, which the round
+// hands over to when it ends.
 #pragma once
 
 namespace fw {

@@ -1,0 +1,122 @@
+// The payout rules of a finished round: card awards, jackpot, multiple, boxes and pieces.
+#include "engine/ResultAwards.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "config/ChapterData.h"
+#include "engine/GameDataManager.h"
+#include "framework/base/Log.h"
+#include "profile/User.h"
+
+namespace {
+
+constexpr const char* kLogTag = "ResultAwards";
+constexpr int kHighestPlainRow = 3;
+constexpr int kBlackoutBingos = 4;
+constexpr long kBoxDrawRange = 10000;
+constexpr long kBoxCoinChances = 7000;  // r <= 7000: 7001 chances of coins in 10000
+
+long freshRandom() {
+    return lrand48();
+}
+
+// The award row of a card that does not win the jackpot by its bet.
+int awardRow(const ChapterData& chapter, int bet, int bingos) {
+    if (bet >= chapter.blackoutbet && bingos >= kBlackoutBingos) return chapter.blackoutbet;
+    return std::min(bingos, kHighestPlainRow);
+}
+
+bool hasRow(const ChapterData& chapter, int row) {
+    return row >= 1 && row <= static_cast<int>(chapter.gemAward.size()) &&
+           row <= static_cast<int>(chapter.coinAward.size());
+}
+
+}  // namespace
+
+ResultAwards::CardPayout ResultAwards::payCard(const ChapterData& chapter, int bet, int bingos,
+                                               int jackpotValue) {
+    CardPayout payout;
+    if (bingos <= 0) return payout;
+    if (bet < 1 || bet > static_cast<int>(chapter.bets.size())) {
+        fw::Log::warning(kLogTag, "bet level " + std::to_string(bet) + " is not in the chapter");
+        return payout;
+    }
+    const int row = awardRow(chapter, bet, bingos);
+    if ((bet >= chapter.jackpotbet && bingos >= kBlackoutBingos) || row == chapter.jackpotbet) {
+        payout.jackpot = true;
+        payout.chips = jackpotValue;
+        return payout;
+    }
+    if (!hasRow(chapter, row)) {
+        fw::Log::warning(kLogTag, "award row " + std::to_string(row) + " is not in the chapter");
+        return payout;
+    }
+    const int multiplier = chapter.bets[bet - 1];
+    payout.chips = multiplier * chapter.gemAward[row - 1];
+    payout.coins = multiplier * chapter.coinAward[row - 1];
+    return payout;
+}
+
+int ResultAwards::computePayout(GameDataManager& engine) {
+    ChapterData* chapter = engine.chapterData.get();
+    bool jackpotWon = false;
+    if (chapter != nullptr) {
+        const int jackpotValue = chapter->currentJackpot;
+        for (int card = 0; card < engine.getCardCount(); ++card) {
+            const CardPayout payout =
+                payCard(*chapter, engine.bet, engine.checkerBingos[card], jackpotValue);
+            engine.winChips += payout.chips;
+            engine.winCoins += payout.coins;
+            jackpotWon = jackpotWon || payout.jackpot;
+        }
+        if (jackpotWon) {
+            chapter->currentJackpot = 0;
+            chapter->saveLocalData();
+        }
+    }
+    engine.winXp *= engine.payoutMultiple;
+    engine.winChips *= engine.payoutMultiple;
+    engine.winCoins *= engine.payoutMultiple;
+    for (int bingos : engine.checkerBingos)
+        engine.bingoCount += bingos;
+    return engine.bingoCount;
+}
+
+ResultAwards::BoxPrize ResultAwards::drawBoxPrize() {
+    BoxPrize prize;
+    if (freshRandom() % kBoxDrawRange <= kBoxCoinChances) {
+        prize.coins = 800 + static_cast<int>(freshRandom() % 1001);
+    } else {
+        prize.chips = 5 + static_cast<int>(freshRandom() % 6);
+    }
+    return prize;
+}
+
+void ResultAwards::payBox(const BoxPrize& prize) {
+    User* user = User::Instance();
+    user->addChips(prize.chips);
+    user->addCoins(prize.coins);
+}
+
+void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
+    chapter.puzzleCount += 1;
+    if (chapter.puzzleCount > chapter.puzzlepieces) return;
+    chapter.randPuzzlepiecesIndex();
+    if (chapter.puzzleCount == chapter.puzzlepieces) {
+        User::Instance()->addChips(chapter.puzzleAward);
+        chapter.puzzleAwardYet = true;
+    }
+}
+
+void ResultAwards::settleRemaining(GameDataManager& engine) {
+    for (; engine.winBoxes > 0; --engine.winBoxes)
+        payBox(drawBoxPrize());
+    ChapterData* chapter = engine.chapterData.get();
+    if (chapter == nullptr) return;
+    const bool piecesPaid = engine.winPuzzles > 0;
+    for (; engine.winPuzzles > 0; --engine.winPuzzles)
+        applyPuzzlePiece(*chapter);
+    if (piecesPaid) chapter->saveLocalData();
+}

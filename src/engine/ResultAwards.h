@@ -1,0 +1,39 @@
+// The payout rules of a finished round, without any screen: the card awards, the jackpot, the
+// multiple, the bingo total, the box prize draw, the puzzle piece rule and the settlement of
+// what is left when the player leaves the result screen early.
+#pragma once
+
+class ChapterData;
+class GameDataManager;
+
+class ResultAwards {
+public:
+    // What one card pays; `jackpot` says it won the jackpot instead of an award row.
+    struct CardPayout {
+        int chips = 0;
+        int coins = 0;
+        bool jackpot = false;
+    };
+    // One box: exactly one of the two is non-zero.
+    struct BoxPrize {
+        int chips = 0;
+        int coins = 0;
+    };
+
+    // The award of one card with `bingos` bingos at bet level `bet`; `jackpotValue` is what the
+    // jackpot pays. A bet level or award row outside the chapter's lists pays nothing (warned).
+    static CardPayout payCard(const ChapterData& chapter, int bet, int bingos, int jackpotValue);
+    // Adds the cards' awards to the engine's tallies, empties and saves a won jackpot, applies
+    // the multiple and adds the round's bingos to the bingo total, which it answers.
+    static int computePayout(GameDataManager& engine);
+    // A random box prize: 800 to 1800 coins 7001 times in 10000, else 5 to 10 chips.
+    static BoxPrize drawBoxPrize();
+    // Pays a box prize into the profile (chips first, then coins).
+    static void payBox(const BoxPrize& prize);
+    // One won piece in the settlement form: the count rises; a new piece index is drawn while the
+    // count is within the total; reaching the total pays the puzzle award once. No save.
+    static void applyPuzzlePiece(ChapterData& chapter);
+    // Pays every box and piece still counted in the engine's tallies, then saves the chapter so
+    // that the pieces survive a restart.
+    static void settleRemaining(GameDataManager& engine);
+};

@@ -1,0 +1,580 @@
+// The result screen: set-up, the top bar, the payout timeline, the box and piece animations, the
+// host's operation results and the two exits.
+#include "scenes/result/ResultScene.h"
+
+#include <algorithm>
+
+#include "config/ChapterData.h"
+#include "engine/GameDataManager.h"
+#include "framework/actions/ActionFloat.h"
+#include "framework/actions/CallFunc.h"
+#include "framework/actions/DelayTime.h"
+#include "framework/actions/MoveTo.h"
+#include "framework/actions/RemoveSelf.h"
+#include "framework/actions/RepeatForever.h"
+#include "framework/actions/RotateBy.h"
+#include "framework/actions/ScaleTo.h"
+#include "framework/actions/Sequence.h"
+#include "framework/actions/Spawn.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/base/EventListenerCustom.h"
+#include "framework/resources/SpriteFrameCache.h"
+#include "framework/resources/TextureCache.h"
+#include "framework/scene/GridNode.h"
+#include "framework/scene/Label.h"
+#include "framework/scene/ProgressTimer.h"
+#include "framework/scene/Sprite.h"
+#include "framework/scene/TransitionFadeTR.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/ImageView.h"
+#include "framework/ui/LayoutLoader.h"
+#include "profile/User.h"
+#include "scenes/map/TopBarView.h"
+#include "scenes/result/ResultLabels.h"
+#include "scenes/result/ResultSceneLinks.h"
+#include "shell/CFunctionalManager.h"
+#include "shell/GameConstants.h"
+#include "shell/OperationResult.h"
+
+namespace {
+
+// Top bar ("mianScene.csb").
+constexpr int kBackground = 4, kHeadButton = 15, kSkinShop = 19, kAddGem = 23, kAddPower = 25;
+constexpr int kAddCoins = 26, kHome = 27, kChips = 28, kCoins = 29, kLevel = 31;
+constexpr int kExperienceHolder = 33, kExperienceBar = 1;
+constexpr int kHiddenTopBarNodes[] = {20, 21, 22, 412, 58, 94, 95};
+constexpr int kRetiredTopBarButtons[] = {96, 97, 98, 99};
+// Result panel ("result_node.csb").
+constexpr int kPuzzlePicture = 11, kBingoTotal = 43, kWonChips = 46, kWonCoins = 47;
+constexpr int kWonPieces = 48, kWonBoxes = 49, kWonExperience = 50, kToBetScene = 51;
+constexpr int kPuzzleAward = 95, kPiecesFound = 96, kPiecesTotal = 97, kToMap = 167;
+
+constexpr const char* kReleasedSheets[] = {"play_game_scene", "prompt_layer"};
+constexpr int kGridColumns = 16, kGridRows = 9;
+
+// Timeline (seconds).
+constexpr float kFirstPhaseDelay = 1.7f, kPhaseSeconds = 2.5f, kBoxPhaseSeconds = 6.5f;
+constexpr float kBoxInterval = 6.0f, kCountSeconds = 2.0f, kPanelCountSeconds = 1.0f;
+constexpr float kPieceLandSeconds = 1.0f, kLevelUpDelay = 0.1f, kLevelUpAfterPuzzle = 2.1f;
+constexpr float kLevelUpAfterLeaving = 1.0f;
+
+// Particle targets and starts.
+constexpr fw::Vec2 kChipsCounter{348, 704}, kCoinsCounter{667, 704}, kExperienceTarget{175, 675};
+constexpr fw::Vec2 kChipsStart{-400, 22}, kCoinsStart{-186, 22}, kExperienceStart{-400, -46};
+constexpr fw::Vec2 kPieceStart{-186, -46}, kPieceTarget{178, 60}, kPuzzleAwardStart{313, -93};
+
+// Boxes.
+constexpr fw::Vec2 kBoxStart{-300, -109}, kBoxOpenShift{32, 23}, kPrizeAt{180, 210};
+constexpr fw::Vec2 kBoxPrizeStart{622, 472}, kBoxChipsTarget{348, 725}, kBoxCoinsTarget{667, 725};
+constexpr fw::Color4B kPrizeTextColor{253, 252, 220, 255}, kPrizeOutlineColor{13, 59, 102, 255};
+constexpr float kBoxGrowSeconds = 1.0f, kBoxStaySeconds = 5.0f, kPrizeWaitSeconds = 1.5f;
+
+// The bar's first 16 percent always shows; the level's progress fills the other 84.
+constexpr double kBarBase = 16, kBarSpan = 0.84;
+
+}  // namespace
+
+// The top-bar counter, its screen point, the panel label, the particle and where it starts.
+struct ResultScene::CurrencyPhase {
+    int counterTag;
+    fw::Vec2 counter;
+    int labelTag;
+    const char* particle;
+    fw::Vec2 start;
+};
+
+namespace {
+
+constexpr ResultScene::CurrencyPhase kChipsPhase{kChips, kChipsCounter, kWonChips,
+                                                 "chips_shadow.png", kChipsStart};
+constexpr ResultScene::CurrencyPhase kCoinsPhase{kCoins, kCoinsCounter, kWonCoins,
+                                                 "coins_shadow.png", kCoinsStart};
+
+fw::Node* findTag(fw::Node* root, int tag) {
+    if (root == nullptr) return nullptr;
+    if (fw::Node* child = root->getChildByTag(tag)) return child;
+    for (fw::Node* child : root->getChildren()) {
+        if (fw::Node* found = findTag(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+void hide(fw::Node* node) {
+    if (node != nullptr) node->setVisible(false);
+}
+
+void onClick(fw::Node* node, fw::ui::Widget::ClickCallback callback) {
+    if (auto* widget = dynamic_cast<fw::ui::Widget*>(node)) {
+        widget->addClickEventListener(std::move(callback));
+    }
+}
+
+void playEffect(const char* file) {
+    CFunctionalManager::getInstance()->playEffectSound(file);
+}
+
+fw::Node* loadLayout(const char* name) {
+    fw::Node* node = fw::ui::LayoutLoader::createNode(name);
+    return node != nullptr ? node : fw::Node::create();
+}
+
+// "x" and the amount, built by appending (an optimising compiler warns falsely on "x" + text).
+std::string prizeText(int amount) {
+    std::string text = "x";
+    text += std::to_string(amount);
+    return text;
+}
+
+double barPercent() {
+    return User::Instance()->getLevelPercent() * kBarSpan + kBarBase;
+}
+
+}  // namespace
+
+// ---- creation and set-up --------------------------------------------------------------------
+
+fw::Scene* ResultScene::createScene() {
+    fw::Scene* scene = fw::Scene::create();
+    fw::GridNode* grid = fw::GridNode::create(kGridColumns, kGridRows);
+    grid->addChild(create());
+    scene->addChild(grid);
+    return fw::TransitionFadeTR::create(kTransitionSeconds, scene);
+}
+
+bool ResultScene::init() {
+    CFunctionalManager::getInstance()->CacheVideoAds();
+    CFunctionalManager::getInstance()->CacheAdvertise();
+    User::Instance()->adReady = true;
+    registerListeners();
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    setUpTopBar();
+    TopBarView::buildExperienceBar(topBar);
+    TopBarView::writeCounters(topBar);
+    updateUserData();
+    setUpResultPanel();
+    ResultAwards::computePayout(engine());
+    fillPanelLabels();
+    engine().fillUserData();
+    onClick(panelNode(kToBetScene), [this](fw::Ref* sender) { backChapterBetScene(sender); });
+    onClick(panelNode(kToMap), [this](fw::Ref* sender) { backMainScene(sender); });
+    startTimeline();
+    return true;
+}
+
+ResultScene::~ResultScene() {
+    for (const char* sheet : kReleasedSheets) {
+        fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(sheet) +
+                                                                        ".plist");
+        fw::TextureCache::getInstance()->removeTextureForKey(std::string(sheet) + ".png");
+    }
+    // The listeners are bound to the layer; this covers a layer freed without a cleanup.
+    if (fw::Director::hasInstance()) {
+        fw::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
+}
+
+void ResultScene::registerListeners() {
+    fw::EventDispatcher* dispatcher = fw::Director::getInstance()->getEventDispatcher();
+    const std::pair<const char*, fw::EventListenerCustom::Callback> handlers[] = {
+        {tidewick::kEventUpdateChips, [this](fw::EventCustom*) { tipsCallBack(); }},
+        {tidewick::kEventUpdateUserData, [this](fw::EventCustom*) { updateUserData(); }},
+        {tidewick::kEventNewDataBack,
+         [this](fw::EventCustom* event) {
+             if (event->getUserData() != nullptr) {
+                 onOperationResult(*static_cast<const OperationResult*>(event->getUserData()));
+             }
+         }},
+    };
+    for (const auto& [eventName, handler] : handlers) {
+        dispatcher->addEventListenerWithSceneGraphPriority(
+            fw::EventListenerCustom::create(eventName, handler), this);
+    }
+}
+
+void ResultScene::setUpTopBar() {
+    topBar = loadLayout("mianScene.csb");
+    addChild(topBar);
+    if (auto* background = dynamic_cast<fw::Sprite*>(topBarNode(kBackground))) {
+        if (chapter() != nullptr) background->setTexture(chapter()->bgName);
+    }
+    for (int tag : kHiddenTopBarNodes)
+        hide(topBarNode(tag));
+    for (int tag : kRetiredTopBarButtons) {
+        if (auto* button = dynamic_cast<fw::ui::Widget*>(topBarNode(tag)))
+            button->setEnabled(false);
+        hide(topBarNode(tag));
+    }
+    if (auto* home = dynamic_cast<fw::ui::Button*>(topBarNode(kHome))) {
+        home->loadTextureNormal("home.png", fw::ui::TextureResType::PLIST);
+        home->loadTexturePressed("home.png", fw::ui::TextureResType::PLIST);
+    }
+    bindTopBarButtons();
+}
+
+void ResultScene::bindTopBarButtons() {
+    onClick(topBarNode(kHeadButton), [this](fw::Ref*) {
+        playEffect("click.mp3");
+        ResultSceneLinks::openHeadIcons(this);
+    });
+    onClick(topBarNode(kSkinShop), [this](fw::Ref* sender) { openSkinShop(sender); });
+    onClick(topBarNode(kAddGem), [this](fw::Ref* sender) { addGem(sender); });
+    onClick(topBarNode(kAddPower), [this](fw::Ref* sender) { addPower(sender); });
+    onClick(topBarNode(kAddCoins), [this](fw::Ref* sender) { addCoins(sender); });
+    onClick(topBarNode(kHome), [this](fw::Ref* sender) { backChapterBetScene(sender); });
+}
+
+void ResultScene::setUpResultPanel() {
+    resultPanel = loadLayout("result_node.csb");
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    resultPanel->setPosition(window.width / 2, window.height / 2 - 50);
+    addChild(resultPanel);
+    if (auto* picture = dynamic_cast<fw::ui::ImageView*>(panelNode(kPuzzlePicture))) {
+        if (chapter() != nullptr) picture->loadTexture(chapter()->puzzleName);
+    }
+    setUpPuzzleBoard();
+}
+
+void ResultScene::setUpPuzzleBoard() {
+    const int pieces = chapter() != nullptr ? chapter()->puzzlepieces : 0;
+    puzzleBoard = loadLayout(("puzzle-" + std::to_string(pieces) + ".csb").c_str());
+    // The board covers the picture: its place, and its size when the picture is scaled.
+    if (fw::Node* picture = panelNode(kPuzzlePicture)) {
+        puzzleBoard->setPosition(picture->getPosition());
+        puzzleBoard->setScale(picture->getScaleX(), picture->getScaleY());
+    }
+    resultPanel->addChild(puzzleBoard);
+    if (chapter() == nullptr) return;
+    for (int index : chapter()->foundPieces)
+        hide(puzzleBoard->getChildByTag(index + 1));
+}
+
+void ResultScene::fillPanelLabels() {
+    const ChapterData* round = chapter();
+    const int count = round != nullptr ? round->puzzleCount : 0;
+    const int pieces = round != nullptr ? round->puzzlepieces : 0;
+    ResultLabels::setText(panelNode(kPiecesFound), std::to_string(std::min(count, pieces)));
+    ResultLabels::setText(panelNode(kPiecesTotal), std::to_string(pieces));
+    ResultLabels::setText(panelNode(kPuzzleAward),
+                          ResultLabels::grouped(round != nullptr ? round->puzzleAward : 0));
+    for (int tag = kWonChips; tag <= kWonExperience; ++tag)
+        ResultLabels::setText(panelNode(tag), "0");
+    flushAward();
+    ResultLabels::setText(panelNode(kBingoTotal), std::to_string(engine().bingoCount));
+}
+
+// The phases follow each other only through these delays, fixed before any tally is shown.
+void ResultScene::startTimeline() {
+    const GameDataManager& round = engine();
+    auto phase = [this](void (ResultScene::*step)()) {
+        return fw::CallFunc::create([this, step] { (this->*step)(); });
+    };
+    runAction(fw::Sequence::create(
+        fw::DelayTime::create(kFirstPhaseDelay), phase(&ResultScene::showChipsAni),
+        fw::DelayTime::create(round.winChips != 0 ? kPhaseSeconds : 0),
+        phase(&ResultScene::showCoinsAni),
+        fw::DelayTime::create(round.winCoins != 0 ? kPhaseSeconds : 0),
+        phase(&ResultScene::showXpAni), fw::DelayTime::create(round.winXp != 0 ? kPhaseSeconds : 0),
+        phase(&ResultScene::showBoxAni),
+        fw::DelayTime::create(kBoxPhaseSeconds * static_cast<float>(std::max(0, round.winBoxes))),
+        phase(&ResultScene::showPuzzlesAni)));
+}
+
+void ResultScene::flushAward() {
+    const GameDataManager& round = engine();
+    const int values[] = {round.winChips, round.winCoins, std::max(0, round.winPuzzles),
+                          round.winBoxes, round.winXp};
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
+        ResultLabels::countTo(panelNode(kWonChips + i), values[i], kPanelCountSeconds);
+}
+
+void ResultScene::updateUserData() {
+    TopBarView::refresh(topBar);
+}
+
+// ---- payout animations ----------------------------------------------------------------------
+
+void ResultScene::showChipsAni() {
+    showCurrencyAni(engine().winChips, kChipsPhase, User::Instance()->chips);
+}
+
+void ResultScene::showCoinsAni() {
+    showCurrencyAni(engine().winCoins, kCoinsPhase, User::Instance()->coins);
+}
+
+// The counter counts up to the profile's value while the panel's tally counts down to 0 and its
+// particles fly across.
+void ResultScene::showCurrencyAni(int& tally, const CurrencyPhase& phase, int total) {
+    if (_leaving || tally == 0) return;
+    ResultLabels::countTo(topBarNode(phase.counterTag), total, kCountSeconds);
+    ResultLabels::dipAndCount(panelNode(phase.labelTag), tally, 0, kCountSeconds);
+    CFunctionalManager::getInstance()->showParticleAni(kCountSeconds, resultPanel, phase.particle,
+                                                       tally, phase.start,
+                                                       screenPointIn(resultPanel, phase.counter));
+    tally = 0;
+}
+
+// Each level gained sweeps the bar once; the level text changes when the sweep ends.
+void ResultScene::showXpAni() {
+    int& tally = engine().winXp;
+    if (_leaving || tally == 0) return;
+    const User& user = *User::Instance();
+    const int target = static_cast<int>(barPercent()) + 100 * user.levelUpPending;
+    if (auto* bar = dynamic_cast<fw::ProgressTimer*>(
+            findTag(topBarNode(kExperienceHolder), kExperienceBar))) {
+        const int from = static_cast<int>(bar->getPercentage());
+        bar->runAction(fw::Sequence::create(
+            fw::ActionFloat::create(kCountSeconds, from, target,
+                                    [bar](double value) {
+                                        bar->setPercentage(
+                                            static_cast<float>(static_cast<int>(value) % 100));
+                                    }),
+            fw::CallFunc::create([this] {
+                ResultLabels::setText(topBarNode(kLevel),
+                                      "Lv." + std::to_string(User::Instance()->level));
+            })));
+    }
+    ResultLabels::dipAndCount(panelNode(kWonExperience), tally, 0, kCountSeconds);
+    CFunctionalManager::getInstance()->showParticleAni(
+        kCountSeconds, resultPanel, "xp_shadow.png", tally, kExperienceStart,
+        screenPointIn(resultPanel, kExperienceTarget));
+    tally = 0;
+}
+
+// One box per call: it grows out of the panel to the middle of the screen, opens, shows its
+// prize and pays it; the next box follows 6 seconds later.
+void ResultScene::showBoxAni() {
+    int& boxes = engine().winBoxes;
+    if (_leaving || boxes <= 0) return;
+    ResultLabels::dipAndCount(panelNode(kWonBoxes), boxes, boxes - 1, kCountSeconds);
+    const ResultAwards::BoxPrize prize = ResultAwards::drawBoxPrize();
+    fw::Sprite* box = fw::Sprite::createWithSpriteFrameName("box_ani_close.png");
+    box->setPosition(kBoxStart);
+    box->setScale(0);
+    resultPanel->addChild(box);
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    const fw::Vec2 centre = screenPointIn(resultPanel, {window.width / 2, window.height / 2});
+    box->runAction(
+        fw::Sequence::create(fw::Spawn::create(fw::ScaleTo::create(kBoxGrowSeconds, 1),
+                                               fw::MoveTo::create(kBoxGrowSeconds, centre)),
+                             fw::CallFunc::create([this, box, prize] { openBox(box, prize); }),
+                             fw::DelayTime::create(kBoxStaySeconds), fw::RemoveSelf::create()));
+    boxes -= 1;
+    if (boxes > 0) {
+        runAction(fw::Sequence::create(fw::DelayTime::create(kBoxInterval),
+                                       fw::CallFunc::create([this] { showBoxAni(); })));
+    }
+}
+
+void ResultScene::openBox(fw::Sprite* box, ResultAwards::BoxPrize prize) {
+    playEffect("open_chest.mp3");
+    box->setSpriteFrame("box_ani_open.png");
+    box->setPosition(box->getPosition() + kBoxOpenShift);
+    fw::Node* prizeNode = fw::Node::create();
+    prizeNode->setPosition(kPrizeAt);
+    fw::Sprite* light = fw::Sprite::createWithSpriteFrameName("box_light.png");
+    light->runAction(fw::RepeatForever::create(fw::RotateBy::create(1.0f, 180)));
+    prizeNode->addChild(light);
+    const int amount = prize.chips != 0 ? prize.chips : prize.coins;
+    fw::Label* text = fw::Label::createWithTTF(prizeText(amount), "simkai", 52);
+    text->setTextColor(kPrizeTextColor);
+    text->enableOutline(kPrizeOutlineColor, 4);
+    text->setAnchorPoint(fw::Vec2(0, 0.5f));
+    text->setPosition(-5, 40);
+    prizeNode->addChild(text);
+    fw::Sprite* icon = fw::Sprite::createWithSpriteFrameName(prize.chips != 0 ? "chips_shadow.png"
+                                                                              : "coins_shadow.png");
+    icon->setAnchorPoint(fw::Vec2(1, 0.5f));
+    icon->setPosition(-10, 40);
+    prizeNode->addChild(icon);
+    prizeNode->setScale(0);
+    // Behind the chest: the light shines around it and the prize rises out of it.
+    box->addChild(prizeNode, -1);
+    prizeNode->runAction(fw::Sequence::create(
+        fw::ScaleTo::create(kBoxGrowSeconds, 1), fw::DelayTime::create(kPrizeWaitSeconds),
+        fw::CallFunc::create([this, text, prize] { payBox(text, prize); })));
+}
+
+void ResultScene::payBox(fw::Node* amountText, ResultAwards::BoxPrize prize) {
+    if (_leaving) return;
+    ResultAwards::payBox(prize);
+    const User& user = *User::Instance();
+    ResultLabels::countTo(topBarNode(kChips), user.chips, kCountSeconds);
+    ResultLabels::countTo(topBarNode(kCoins), user.coins, kCountSeconds);
+    const bool chips = prize.chips != 0;
+    const int amount = chips ? prize.chips : prize.coins;
+    ResultLabels::count(amountText, amount, 0, kCountSeconds, prizeText);
+    CFunctionalManager::getInstance()->showParticleAni(
+        kCountSeconds, this, chips ? "chips_shadow.png" : "coins_shadow.png", amount,
+        kBoxPrizeStart, chips ? kBoxChipsTarget : kBoxCoinsTarget);
+}
+
+void ResultScene::showPuzzlesAni() {
+    if (_leaving) return;
+    int& pieces = engine().winPuzzles;
+    if (pieces == 0 || chapter() == nullptr || chapter()->puzzleAwardYet) {
+        finishRewards(kLevelUpDelay);  // pieces still counted are dropped
+        return;
+    }
+    ResultLabels::count(panelNode(kWonPieces), std::max(pieces, 0), pieces < 1 ? 0 : pieces - 1,
+                        kCountSeconds);
+    CFunctionalManager::getInstance()->showParticleAni(
+        kCountSeconds, resultPanel, "puzzle_shadow.png", 1, kPieceStart, kPieceTarget);
+    runAction(fw::Sequence::create(fw::DelayTime::create(kPieceLandSeconds),
+                                   fw::CallFunc::create([this] { flushPuzzle(1.0f); })));
+}
+
+// Lays one piece; the piece that completes the puzzle opens the completion prompt, whose closing
+// pays the puzzle (tipsCallBack).
+void ResultScene::flushPuzzle(float /*unused*/) {
+    ChapterData* round = chapter();
+    if (_leaving || round == nullptr) return;
+    const int total = round->puzzlepieces;
+    if (round->puzzleCount == total) {
+        round->puzzleAwardYet = true;
+        ResultSceneLinks::showPromptTip(this, 0, tidewick::kEventUpdateChips);
+        return;
+    }
+    if (round->puzzleCount > total) {
+        finishRewards(kLevelUpDelay);
+        return;
+    }
+    round->puzzleCount += 1;
+    round->randPuzzlepiecesIndex();
+    round->saveLocalData();
+    showCollectedPieces();
+    engine().winPuzzles -= 1;
+    if (engine().winPuzzles != 0) {
+        runNow(&ResultScene::showPuzzlesAni);
+    } else if (round->puzzleCount == total) {
+        runAction(fw::CallFunc::create([this] { flushPuzzle(1.0f); }));
+    } else {
+        finishRewards(kLevelUpDelay);
+    }
+}
+
+void ResultScene::tipsCallBack() {
+    ChapterData* round = chapter();
+    if (_leaving || round == nullptr) return;
+    round->puzzleCount += 1;
+    round->saveLocalData();
+    User::Instance()->addChips(round->puzzleAward);
+    for (int tag = 1; tag <= round->puzzlepieces; ++tag) {
+        if (fw::Node* cover = puzzleBoard->getChildByTag(tag)) cover->setVisible(true);
+    }
+    showCollectedPieces();
+    if (engine().winPuzzles != 0) {
+        runNow(&ResultScene::showPuzzlesAni);
+    } else {
+        finishRewards(kLevelUpAfterPuzzle);
+    }
+    fw::Node* chips = topBarNode(kChips);
+    ResultLabels::countTo(chips, User::Instance()->chips, kCountSeconds);
+    CFunctionalManager::getInstance()->showParticleAni(
+        kCountSeconds, resultPanel, "chips_shadow.png", round->puzzleAward, kPuzzleAwardStart,
+        screenPointIn(resultPanel, kChipsCounter));
+}
+
+void ResultScene::showCollectedPieces() {
+    const ChapterData& round = *chapter();
+    for (int index : round.foundPieces)
+        hide(puzzleBoard->getChildByTag(index + 1));
+    ResultLabels::setText(panelNode(kPiecesFound),
+                          std::to_string(std::min(round.puzzleCount, round.puzzlepieces)));
+    ResultLabels::setText(panelNode(kPiecesTotal), std::to_string(round.puzzlepieces));
+}
+
+// The end of the payout: the level-ups waiting are announced, and leaving settles nothing more.
+void ResultScene::finishRewards(float levelUpDelay) {
+    if (User::Instance()->levelUpPending > 0) {
+        runAction(fw::Sequence::create(fw::DelayTime::create(levelUpDelay),
+                                       fw::CallFunc::create(&ResultSceneLinks::showLevelUpAni)));
+    }
+    rewardsSettled = true;
+}
+
+void ResultScene::runNow(void (ResultScene::*step)()) {
+    runAction(fw::CallFunc::create([this, step] { (this->*step)(); }));
+}
+
+// ---- host results, shops and exits ----------------------------------------------------------
+
+void ResultScene::onOperationResult(const OperationResult& record) {
+    if (record.operation == OperationResult::kRewardVideo &&
+        record.result == OperationResult::kVideoWatched) {
+        ResultSceneLinks::showPromptTip(this, 2, tidewick::kEventUpdateUserData);
+    } else if (record.operation == OperationResult::kRewardVideo &&
+               record.result == OperationResult::kVideoNotRewarded) {
+        CFunctionalManager::getInstance()->CacheVideoAds();
+    } else if (record.operation == OperationResult::kPurchase) {
+        updateUserData();
+    }
+}
+
+void ResultScene::addCoins(fw::Ref* /*sender*/) {
+    playEffect("click.mp3");
+    ResultSceneLinks::openShop(this, ResultSceneLinks::ShopTab::Coins);
+}
+
+void ResultScene::addGem(fw::Ref* /*sender*/) {
+    playEffect("click.mp3");
+    ResultSceneLinks::openShop(this, ResultSceneLinks::ShopTab::Chips);
+}
+
+void ResultScene::addPower(fw::Ref* /*sender*/) {
+    playEffect("click.mp3");
+    ResultSceneLinks::openShop(this, ResultSceneLinks::ShopTab::PowerUps);
+}
+
+void ResultScene::openSkinShop(fw::Ref* /*sender*/) {
+    playEffect("click.mp3");
+    ResultSceneLinks::openSkinShop(this);
+}
+
+void ResultScene::backChapterBetScene(fw::Ref* /*sender*/) {
+    leave(ResultSceneLinks::betScene(chapter()));
+}
+
+void ResultScene::backMainScene(fw::Ref* /*sender*/) {
+    leave(ResultSceneLinks::mapScene(chapter() != nullptr ? chapter()->getSid() : 1));
+}
+
+// Both exits: settle what the animations have not paid (the chapter is saved with its pieces),
+// then leave and end the round.
+void ResultScene::leave(fw::Scene* next) {
+    if (_leaving) return;
+    _leaving = true;
+    if (!rewardsSettled) {
+        ResultAwards::settleRemaining(engine());
+        if (User::Instance()->levelUpPending > 0) {
+            runAction(
+                fw::Sequence::create(fw::DelayTime::create(kLevelUpAfterLeaving),
+                                     fw::CallFunc::create(&ResultSceneLinks::showLevelUpAni)));
+        }
+    }
+    playEffect("close_menu.mp3");
+    fw::Director::getInstance()->replaceScene(next);
+    engine().clearData();
+}
+
+// ---- lookups --------------------------------------------------------------------------------
+
+fw::Node* ResultScene::topBarNode(int tag) const {
+    return findTag(topBar, tag);
+}
+
+fw::Node* ResultScene::panelNode(int tag) const {
+    return findTag(resultPanel, tag);
+}
+
+fw::Vec2 ResultScene::screenPointIn(fw::Node* parent, fw::Vec2 screenPoint) {
+    return screenPoint - parent->convertToWorldSpace(fw::Vec2(0, 0));
+}
+
+GameDataManager& ResultScene::engine() const {
+    return *GameDataManager::getInstance();
+}
+
+ChapterData* ResultScene::chapter() const {
+    return engine().chapterData.get();
+}

@@ -1,0 +1,125 @@
+// The result screen's set-up: the payout credited before any animation, the labels, the exits
+// with their settlement, the scene's transition, and the host's operation results.
+#include <gtest/gtest.h>
+
+#include "ResultSceneTest.h"
+#include "framework/base/Director.h"
+#include "framework/base/EventDispatcher.h"
+#include "framework/platform/SettingsStore.h"
+#include "framework/scene/TransitionFadeTR.h"
+#include "profile/User.h"
+#include "shell/OperationResult.h"
+#include "support/RecordingHost.h"
+
+namespace {
+
+using ResultPayoutTest = ResultSceneTest;
+
+// Chapter 3: bets 20, 40, 60, 80, 100; rows 0/1/2/4 chips and 30/60/120/300 coins per bet.
+TEST_F(ResultPayoutTest, ThePayoutIsCreditedBeforeAnyAnimation) {
+    finishRound(3, 2, {2, 3});
+    engine->winXp = 40;
+    engine->winChips = 10;
+    engine->winBoxes = 1;
+    User* user = User::Instance();
+    const int chips = user->chips, coins = user->coins;
+    showResult();
+    EXPECT_EQ(user->chips, chips + 10 + 40 * 1 + 40 * 2);
+    EXPECT_EQ(user->coins, coins + 40 * 60 + 40 * 120);
+    EXPECT_EQ(user->levelProcess, 40);
+    EXPECT_EQ(panelText(43), "5");
+    EXPECT_EQ(engine->bingoCount, 5);
+    // The top bar still shows the profile as it was; the panel counts up from 0 in one second.
+    EXPECT_EQ(topBarText(28), "100");
+    stepSeconds(1.0);
+    EXPECT_EQ(panelText(46), "130");
+    EXPECT_EQ(panelText(47), "7,200");
+    EXPECT_EQ(panelText(49), "1");
+    EXPECT_EQ(panelText(50), "40");
+    EXPECT_EQ(panelText(97), "6");
+    EXPECT_EQ(panelText(95), "500");
+    EXPECT_EQ(engine->winBoxes, 1);  // boxes wait for their animation
+}
+
+TEST_F(ResultPayoutTest, LeavingAtOncePaysTheBoxesAndPiecesAndSavesThemWithTheChapter) {
+    finishRound(1, 2, {0, 0});
+    engine->winBoxes = 2;
+    engine->winPuzzles = 2;
+    User* user = User::Instance();
+    const int chips = user->chips, coins = user->coins;
+    showResult();
+    layer->backChapterBetScene(nullptr);
+    EXPECT_GT(user->chips + user->coins, chips + coins + 2 * 5 - 1);
+    EXPECT_EQ(chapter->puzzleCount, 2);
+    EXPECT_EQ(engine->ballNum, 0);  // the round is cleared
+    const std::vector<int> pieces = chapter->foundPieces;
+    stepSeconds(ResultScene::kTransitionSeconds + 0.1);
+    // A restart: a new engine reads the chapter back from the store.
+    GameDataManager::destroyInstance();
+    ChapterData* reloaded = GameDataManager::getInstance()->chapterList[0];
+    EXPECT_EQ(reloaded->puzzleCount, 2);
+    EXPECT_EQ(reloaded->foundPieces, pieces);
+}
+
+TEST_F(ResultPayoutTest, LeavingAfterTheAnimationsPaysNothingMore) {
+    finishRound(1, 2, {1, 0});
+    engine->winBoxes = 1;
+    engine->winPuzzles = 1;
+    showResult();
+    stepSeconds(1.7 + 2.5 + 6.5 + 2.0);
+    ASSERT_TRUE(layer->rewardsSettled);
+    const User* user = User::Instance();
+    const int chips = user->chips, coins = user->coins;
+    EXPECT_EQ(chapter->puzzleCount, 1);
+    layer->backMainScene(nullptr);
+    EXPECT_EQ(user->chips, chips);
+    EXPECT_EQ(user->coins, coins);
+    EXPECT_EQ(chapter->puzzleCount, 1);
+}
+
+// A piece in flight when the player leaves is not laid a second time during the transition.
+TEST_F(ResultPayoutTest, AnimationsUnderWayPayNothingAfterLeaving) {
+    finishRound(1, 2, {0, 0});
+    engine->winPuzzles = 1;
+    showResult();
+    stepSeconds(1.7 + 0.5);  // the piece flies; it lands after one second
+    layer->backChapterBetScene(nullptr);
+    EXPECT_EQ(chapter->puzzleCount, 1);
+    stepSeconds(1.0);
+    EXPECT_EQ(chapter->puzzleCount, 1);
+}
+
+TEST_F(ResultPayoutTest, TheSceneComesInBehindTheTiledFade) {
+    finishRound(1, 1, {1});
+    fw::Scene* scene = ResultScene::createScene();
+    EXPECT_NE(dynamic_cast<fw::TransitionFadeTR*>(scene), nullptr);
+    runScene(scene);
+    stepSeconds(0.6);
+    fw::Scene* running = fw::Director::getInstance()->getRunningScene();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    fw::Node* grid = running->getChildren().front();
+    ASSERT_EQ(grid->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<ResultScene*>(grid->getChildren().front()), nullptr);
+}
+
+TEST_F(ResultPayoutTest, HostResultsRefreshOrCacheAsTheyAsk) {
+    fwtest::RecordingHost host;
+    finishRound(1, 1, {0});
+    showResult();
+    host.takeCalls();
+    OperationResult notRewarded{OperationResult::kRewardVideo, OperationResult::kVideoNotRewarded,
+                                1};
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
+                                                                           &notRewarded);
+    const std::vector<std::string> calls = host.takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls.front().find("CacheVideoAds"), std::string::npos);
+    User::Instance()->addChips(500);
+    OperationResult purchase{OperationResult::kPurchase, 3, 1};
+    fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
+                                                                           &purchase);
+    stepSeconds(1.0);
+    EXPECT_EQ(topBarText(28), "600");
+}
+
+}  // namespace
