@@ -45,6 +45,8 @@ Director::~Director() {
     _nextScene = nullptr;
     _runningScene = nullptr;
     _input.clear();
+    // Timers and queued tasks may hold the last references to nodes: they go now, too.
+    _scheduler->clear();
 }
 
 Size Director::getWinSize() const {

@@ -111,6 +111,18 @@ void Scheduler::unscheduleAll() {
     _pausedTargets.clear();
 }
 
+void Scheduler::clear() {
+    // Moved out first: a callback's captures may unschedule on this scheduler as they go.
+    auto timers = std::move(_timers);
+    auto updates = std::move(_updates);
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(_queueMutex);
+        tasks.swap(_mainThreadQueue);
+    }
+    _pausedTargets.clear();
+}
+
 void Scheduler::pauseTarget(const void* target) {
     _pausedTargets[target] = true;
 }

@@ -39,6 +39,8 @@ public:
 
     void unscheduleAllForTarget(const void* target);
     void unscheduleAll();
+    // Drops every timer, update and queued task now, with what their callbacks hold.
+    void clear();
 
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);

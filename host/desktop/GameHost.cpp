@@ -30,6 +30,7 @@
 #include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/SceneRenderer.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
 #include "host/bridge/native/NativeHostBackend.h"
@@ -175,8 +176,14 @@ int GameHost::runScript() {
     connectServices([&exitAsked] { exitAsked = true; });
     game.initGLContextAttrs();
     if (!HeadlessRun::prepare() || !game.applicationDidFinishLaunching()) return 1;
+    // Nobody watches a scripted run: only the frames it shoots are drawn.
+    fw::Director::getInstance()->setFrameDrawer(nullptr);
     ScriptHooks hooks;
-    hooks.shot = [](const std::string& path) { return HeadlessRun::writeShot(path); };
+    hooks.shot = [](const std::string& path) {
+        fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
+                                     fw::Renderer::current());
+        return HeadlessRun::writeShot(path);
+    };
     hooks.background = [&game] { game.applicationDidEnterBackground(); };
     hooks.foreground = [&game] { game.applicationWillEnterForeground(); };
     hooks.hostResult = [](int operation, int result, bool success) {

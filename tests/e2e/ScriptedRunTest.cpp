@@ -74,6 +74,33 @@ TEST_F(ScriptedRunTest, OpensOnTheMapAfterLoadingAndPressesItsSettingsButton) {
     EXPECT_TRUE(shot.loadFile(folder.file("settings.png")));
 }
 
+TEST_F(ScriptedRunTest, ANewPlayerPlaysAWholeRoundAndComesBackToTheMap) {
+    const char* script =
+        "wait 9\ndump map\n"              // loading, then the map
+        "press 801\nwait 2\n"             // dot 1: chapter 1's bet scene
+        "press 85\nwait 2\ndump round\n"  // play: two cards at the lowest bet
+        "autoplay 300 over\nwait 3\ndump result\n"
+        "press 167\nwait 2\ndump back\n";  // the result's way back to the map
+    ASSERT_EQ(play(script, "--set guideIndex=8"), 0) << log();
+    const auto map = dump("map.json")["settings"];
+    const auto round = dump("round.json");
+    const auto result = dump("result.json");
+    const int chips = map["gems"], charged = chips - round["settings"]["gems"].get<int>();
+    EXPECT_TRUE(holds(round["scene"], "PlayGameScene"));
+    EXPECT_GT(charged, 0);
+    EXPECT_EQ(charged % 2, 0) << "the same bet for each of the two cards";
+    EXPECT_TRUE(holds(result["scene"], "ResultScene"));
+    EXPECT_GT(result["settings"]["coins"].get<int>(), map["coins"].get<int>());
+    EXPECT_GT(
+        result["settings"]["levelProcess"].get<int>() + result["settings"]["level"].get<int>(),
+        map["levelProcess"].get<int>() + map["level"].get<int>());
+    // The chapter keeps its progress under its own keys.
+    const auto& saved = result["settings"];
+    EXPECT_TRUE(saved.contains("chapter1BonusStars") && saved.contains("chapter1BonusPot"));
+    EXPECT_TRUE(holds(dump("back.json")["scene"], "ChooseMissionScene"));
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
 TEST_F(ScriptedRunTest, ALineThatCannotRunStopsWithItsNumber) {
     EXPECT_EQ(play("wait 1\nfly away\n"), 2);
     EXPECT_NE(log().find("line 2: unknown command \"fly\""), std::string::npos) << log();

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/actions/DelayTime.h"
+#include "framework/base/RefPtr.h"
 #include "framework/base/Scheduler.h"
+#include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/TransitionFadeTR.h"
 #include "support/FrameworkTest.h"
@@ -117,6 +120,16 @@ TEST_F(DirectorTest, FrameStepRunsQueueThenInputThenTimers) {
     director().getScheduler()->performFunctionInMainThread([] { g_log.push_back("queue"); });
     stepFrames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"queue", "timer"}));
+}
+
+TEST_F(DirectorTest, NodesHeldOnlyByATimerDieSafelyWithTheDirector) {
+    fw::RefPtr<fw::Node> held = fw::Node::create();
+    held->addChild(fw::Node::create());
+    held->runAction(fw::DelayTime::create(5));
+    director().getScheduler()->schedule([held](float) {}, this, 1, false, "holder");
+    held = nullptr;
+    fw::Director::destroyInstance();
+    SUCCEED();
 }
 
 TEST_F(DirectorTest, DesignSizeComesFromTheView) {
