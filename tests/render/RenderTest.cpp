@@ -1,5 +1,6 @@
 // The fixture of the drawing tests.
 #include "RenderTest.h"
+#include "support/FrameCapture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -32,11 +33,7 @@ void RenderTest::writeText(const std::string& name, const std::string& text) {
 }
 
 fw::Image RenderTest::drawFrame() {
-    fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
-                                 fw::Renderer::current());
-    fw::Image frame;
-    fw::Renderer::current().capture(frame);
-    return frame;
+    return drawRunningScene();
 }
 
 fw::Color4B RenderTest::pixelAt(const fw::Image& frame, float x, float y) {

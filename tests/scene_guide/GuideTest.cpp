@@ -1,5 +1,6 @@
 // The fixture of the guide's tests.
 #include "GuideTest.h"
+#include "support/FrameCapture.h"
 
 #include <cstdlib>
 
@@ -90,16 +91,11 @@ void GuideTest::tapNext() {
 }
 
 fw::Image GuideTest::drawFrame() {
-    fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
-                                 fw::Renderer::current());
-    fw::Image frame;
-    fw::Renderer::current().capture(frame);
-    return frame;
+    return drawRunningScene();
 }
 
 void GuideTest::keepShot(const fw::Image& frame, const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_SHOT_DIR"))
-        frame.savePng(std::string(dir) + "/" + name);
+    fwtest::keepShot(frame, name);
 }
 
 }  // namespace fwtest

@@ -1,5 +1,6 @@
 // The fixture of the skin shop and head icon tests.
 #include "DressingTest.h"
+#include "support/FrameCapture.h"
 
 #include <cstdlib>
 
@@ -55,16 +56,11 @@ void DressingTest::tapNode(fw::Node* node) {
 }
 
 fw::Image DressingTest::drawFrame() {
-    fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
-                                 fw::Renderer::current());
-    fw::Image frame;
-    fw::Renderer::current().capture(frame);
-    return frame;
+    return drawRunningScene();
 }
 
 void DressingTest::keepShot(const fw::Image& frame, const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_SHOT_DIR"))
-        frame.savePng(std::string(dir) + "/" + name);
+    fwtest::keepShot(frame, name);
 }
 
 }  // namespace fwtest
