@@ -101,6 +101,20 @@ TEST_F(ScriptedRunTest, ANewPlayerPlaysAWholeRoundAndComesBackToTheMap) {
     EXPECT_EQ(log().find("warning"), std::string::npos) << log();
 }
 
+// The script that also makes the guide's screenshots: the guide on the map and the bet scene, the
+// guided round, its result, and back on the map.
+TEST_F(ScriptedRunTest, ANewPlayerIsGuidedThroughAFirstRoundAndBackToTheMap) {
+    std::ifstream in(std::string(TIDEWICK_SOURCE_DIR) + "/docs/screens/scripts/new-player.script");
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(play(script + "dump back\n"), 0) << log();
+    const auto back = dump("back.json");
+    EXPECT_TRUE(holds(back["scene"], "ChooseMissionScene"));
+    EXPECT_EQ(back["settings"]["guideIndex"], 8) << "the guide is over and stays over";
+    fw::Image step;
+    EXPECT_TRUE(step.loadFile(folder.file("guide_step_0.png")));
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
 TEST_F(ScriptedRunTest, ALineThatCannotRunStopsWithItsNumber) {
     EXPECT_EQ(play("wait 1\nfly away\n"), 2);
     EXPECT_NE(log().find("line 2: unknown command \"fly\""), std::string::npos) << log();
