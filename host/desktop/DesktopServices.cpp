@@ -7,13 +7,13 @@
 #include <sstream>
 #include <thread>
 
-#include "host/bridge/native/NativeHostBackend.h"
 #include "desktop/ExternalProgram.h"
 #include "framework/base/Director.h"
 #include "framework/base/Log.h"
 #include "framework/base/Scheduler.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/HostCallbacks.h"
+#include "host/bridge/native/NativeHostBackend.h"
 
 namespace tidewick::host {
 namespace {

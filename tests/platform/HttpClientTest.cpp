@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/LoopbackHttpServer.h"
 #include "support/FrameworkTest.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "framework/base/EventListenerCustom.h"
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
-#include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/Shopping.h"
@@ -50,11 +49,8 @@ void BonusOverPopup::open(PlayGameScene* scene) {
 bool BonusOverPopup::init(PlayGameScene* scene) {
     if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
     _scene = scene;
-    _panel = fw::ui::LayoutLoader::createNode(kLayout);
+    _panel = addCentredLayout(kLayout);
     if (!_panel) return true;
-    _panel->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    _panel->setPosition(667, 375);
-    addChild(_panel);
     _price = scene->chapterData->bonusPot / 1000;
     static_cast<fw::ui::Text*>(_panel->getChildByTag(kPriceText))
         ->setString(std::to_string(_price));

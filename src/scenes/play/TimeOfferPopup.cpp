@@ -8,7 +8,6 @@
 #include "framework/base/EventListenerCustom.h"
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
-#include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/Shopping.h"
@@ -25,11 +24,8 @@ using tidewick::kEventUpdateUserData;
 bool TimeOfferPopup::init(PlayGameScene* scene) {
     if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
     _scene = scene;
-    _panel = fw::ui::LayoutLoader::createNode(kLayout);
+    _panel = addCentredLayout(kLayout);
     if (!_panel) return true;
-    _panel->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    _panel->setPosition(667, 375);
-    addChild(_panel);
     showCoins();
     auto* listener = fw::EventListenerCustom::create(kEventUpdateUserData,
                                                      [this](fw::EventCustom*) { showCoins(); });

@@ -6,6 +6,8 @@
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerTouchOneByOne.h"
 #include "framework/scene/LayerColor.h"
+#include "framework/ui/LayoutLoader.h"
+#include "framework/ui/LayoutRoot.h"
 
 TouchCover* TouchCover::create() {
     return create(fw::Rect(0, 0, 1334, 750));
@@ -23,4 +25,13 @@ bool TouchCover::init(const fw::Rect& shade) {
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, this);
     return true;
+}
+
+fw::ui::LayoutRoot* TouchCover::addCentredLayout(const char* layout) {
+    fw::ui::LayoutRoot* panel = fw::ui::LayoutLoader::createNode(layout);
+    if (panel == nullptr) return nullptr;
+    panel->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
+    panel->setPosition(667, 375);
+    addChild(panel);
+    return panel;
 }

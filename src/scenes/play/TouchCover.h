@@ -6,6 +6,10 @@
 #include "framework/base/Geometry.h"
 #include "framework/scene/Node.h"
 
+namespace fw::ui {
+class LayoutRoot;
+}
+
 class TouchCover : public fw::Node {
 public:
     static constexpr uint8_t kShadeAlpha = 175;
@@ -14,4 +18,7 @@ public:
     // The shade over the whole design area.
     static TouchCover* create();
     bool init(const fw::Rect& shade);
+    // Builds the layout, centres it on the screen over the shade and adds it; nullptr (with the
+    // loader's warning) when the layout is missing.
+    fw::ui::LayoutRoot* addCentredLayout(const char* layout);
 };
