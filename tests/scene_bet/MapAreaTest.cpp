@@ -11,6 +11,7 @@
 #include "framework/ui/Text.h"
 #include "profile/User.h"
 #include "scenes/map/GuideManager.h"
+#include "support/BuiltAssets.h"
 
 namespace fwtest {
 
@@ -22,10 +23,7 @@ void MapAreaTest::SetUp() {
     options.pixelHeight = 750;
     fw::Renderer::install(fw::Renderer::create("software", options));
     fw::SceneRenderer::install();
-    auto* files = fw::FileUtils::getInstance();
-    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-    for (const char* path : {"res/", "config/", "sound/"})
-        files->addSearchPath(path, true);
+    useBuiltAssets();
     XmlParser::createWithFile("chapter.xml");
     // A player past the guide; the guide's own step is tested where it is wanted.
     User::Instance()->guideIndex = GuideManager::kGuideOverIndex;

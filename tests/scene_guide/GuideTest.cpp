@@ -17,16 +17,14 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "scenes/map/GuideManager.h"
+#include "support/BuiltAssets.h"
 
 namespace fwtest {
 
 void GuideTest::SetUp() {
     FrameworkTest::SetUp();
     fw::Renderer::install(fw::Renderer::create("software", fw::RendererOptions()));
-    auto* files = fw::FileUtils::getInstance();
-    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-    for (const char* path : {"res/", "config/", "sound/"})
-        files->addSearchPath(path, true);
+    useBuiltAssets();
     fw::Log::setSink([this](fw::LogLevel level, std::string_view tag, std::string_view message) {
         if (level == fw::LogLevel::Warning)
             warnings.push_back(std::string(tag) + ": " + std::string(message));

@@ -25,6 +25,7 @@
 #include "scenes/map/GuideManager.h"
 #include "shell/LoadingScene.h"
 #include "shell/SoundPreloader.h"
+#include "support/BuiltAssets.h"
 #include "support/FrameworkTest.h"
 #include "support/RecordedAudio.h"
 
@@ -39,10 +40,7 @@ protected:
         FrameworkTest::SetUp();
         fw::Renderer::install(fw::Renderer::create("software", fw::RendererOptions()));
         fw::SceneRenderer::install();
-        auto* files = fw::FileUtils::getInstance();
-        files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-        for (const char* path : {"res/", "config/", "sound/"})
-            files->addSearchPath(path, true);
+        useBuiltAssets();
     }
     LoadingScene* start() {
         fw::Scene* scene = LoadingScene::scene();

@@ -17,6 +17,7 @@
 #include "scenes/map/DailyLuckyPopup.h"
 #include "scenes/map/GuideManager.h"
 #include "shell/CFunctionalManager.h"
+#include "support/BuiltAssets.h"
 #include "support/RecordedAudio.h"
 
 namespace fwtest {
@@ -36,10 +37,7 @@ T* findLayer(fw::Node* node) {
 
 void MapSceneTest::SetUp() {
     FrameworkTest::SetUp();
-    auto* files = fw::FileUtils::getInstance();
-    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-    for (const char* path : {"res/", "config/", "sound/"})
-        files->addSearchPath(path, true);
+    useBuiltAssets();
     XmlParser::createWithFile("chapter.xml");
     // A player who went through the guide and has rated the game already.
     fw::SettingsStore::getInstance()->setIntegerForKey("guideIndex", GuideManager::kStepCount);

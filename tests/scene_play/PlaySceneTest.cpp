@@ -14,6 +14,7 @@
 #include "scenes/map/GuideManager.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
+#include "support/BuiltAssets.h"
 #include "support/RecordedAudio.h"
 
 namespace fwtest {
@@ -25,10 +26,7 @@ void PlaySceneTest::TearDown() {
 
 void PlaySceneTest::SetUp() {
     FrameworkTest::SetUp();
-    auto* files = fw::FileUtils::getInstance();
-    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-    for (const char* path : {"res/", "config/", "sound/"})
-        files->addSearchPath(path, true);
+    useBuiltAssets();
     XmlParser::createWithFile("chapter.xml");
     // A player past the guide: the round starts without the guide's panels.
     User::Instance();

@@ -11,6 +11,7 @@
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Scene.h"
 #include "scenes/result/ResultLabels.h"
+#include "support/BuiltAssets.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ fw::Node* findTag(fw::Node* root, int tag) {
 
 void ResultSceneTest::SetUp() {
     FrameworkTest::SetUp();
-    fw::FileUtils* files = fw::FileUtils::getInstance();
-    files->setDefaultResourceRoot(std::string(TIDEWICK_BINARY_DIR) + "/res");
-    for (const char* path : {"res/", "config/", "sound/"})
-        files->addSearchPath(path, true);
+    fwtest::useBuiltAssets();
     ASSERT_NE(XmlParser::createWithFile(TIDEWICK_SOURCE_DIR "/assets/config/chapter.xml"), nullptr);
     engine = GameDataManager::getInstance();
     ASSERT_EQ(engine->chapterList.size(), 12u);
