@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ClippingTest, ChildrenShowOnlyInsideTheStencilWhichIsNotDrawn) {
     build(false);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 200, 175), kCoral));
     EXPECT_TRUE(near(pixelAt(frame, 151, 151), kCoral));
     EXPECT_TRUE(near(pixelAt(frame, 145, 175), kClear));
@@ -44,7 +44,7 @@ TEST_F(ClippingTest, ChildrenShowOnlyInsideTheStencilWhichIsNotDrawn) {
 
 TEST_F(ClippingTest, InvertedClippingLeavesItsHoleUndrawn) {
     build(true);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 200, 175), kClear)) << "the hole";
     EXPECT_TRUE(near(pixelAt(frame, 151, 151), kClear));
     for (fw::Vec2 p : {fw::Vec2(120, 120), fw::Vec2(145, 175), fw::Vec2(255, 175),
@@ -57,11 +57,11 @@ TEST_F(ClippingTest, InvertedClippingLeavesItsHoleUndrawn) {
 TEST_F(ClippingTest, StencilFollowsItsNodeAndCanBeRemoved) {
     fw::ClippingNode* clip = build(false);
     clip->getStencil()->setPosition(0, 0);
-    fw::Image frame = drawFrame();
+    fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 110, 110), kCoral));
     EXPECT_TRUE(near(pixelAt(frame, 200, 175), kClear));
     clip->setStencil(nullptr);
-    frame = drawFrame();
+    frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 110, 110), kClear)) << "no stencil, nothing shows";
 }
 
@@ -81,13 +81,14 @@ TEST_F(ClippingTest, AlphaThresholdCutsTheStencilToItsSolidPixels) {
     clip->addChild(fw::LayerColor::create(kCoral, 100, 100));
     scene->addChild(clip);
     runScene(scene);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 190, 105), kCoral)) << "threshold 1: the whole box";
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 190, 105), kCoral))
+        << "threshold 1: the whole box";
     clip->setAlphaThreshold(0.5f);
     // Solid rows 30..50 from the top are y 150..170 up from the bottom; columns 110..150.
     EXPECT_EQ(
         clip->stencilRect(fw::AffineTransform::identity().after(clip->getNodeToParentTransform())),
         fw::Rect(110, 150, 40, 20));
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 130, 160), kCoral));
     EXPECT_TRUE(near(pixelAt(frame, 190, 105), kClear));
     EXPECT_TRUE(near(pixelAt(frame, 130, 175), kClear));
@@ -121,7 +122,7 @@ TEST_F(ProgressTest, HorizontalBarShowsItsPercentageFromTheMidpoint) {
     for (const Case& c : cases) {
         bar->setMidpoint(c.midpoint);
         bar->setPercentage(c.percent);
-        const fw::Image frame = drawFrame();
+        const fw::Image frame = drawRunningScene();
         for (float x = 103; x < 300; x += 5) {  // never on an edge
             const bool shown = x > c.shownFrom && x < c.shownTo;
             EXPECT_TRUE(near(pixelAt(frame, x, 110), shown ? kSand : kClear))
@@ -136,7 +137,7 @@ TEST_F(ProgressTest, VerticalChangeRateGrowsUpwards) {
     bar->setMidpoint({0.5f, 0});
     bar->setBarChangeRate({0, 1});
     bar->setPercentage(50);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 290, 105), kSand));
     EXPECT_TRUE(near(pixelAt(frame, 290, 115), kClear));
 }

@@ -29,7 +29,7 @@ TEST_F(GridNodeTest, TilesShrinkAboutTheirCentresAndWholeTilesMeetWithoutSeams) 
     grid->setTileScale([](int column, int) { return column == 0 ? 1.0f : 0.5f; });
     scene->addChild(grid);
     runScene(scene);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     // Column 0 spans x 100..200; tile rows meet at y 200 with no gap.
     for (float y : {101.0f, 199.5f, 200.5f, 299.0f}) {
         EXPECT_TRUE(near(pixelAt(frame, 150, y), kCoral)) << "y " << y;
@@ -51,12 +51,13 @@ TEST_F(TransitionDrawTest, TheOutgoingScreenVanishesTileByTileTowardTheTopRight)
     incoming->addChild(fw::LayerColor::create(kSand));
     fw::Director::getInstance()->replaceScene(fw::TransitionFadeTR::create(0.6f, incoming));
     stepFrames(1);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 5, 5), kCoral)) << "the first frame still shows it all";
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 5, 5), kCoral))
+        << "the first frame still shows it all";
     stepSeconds(0.3);
     auto* transition =
         dynamic_cast<fw::TransitionFadeTR*>(fw::Director::getInstance()->getRunningScene());
     ASSERT_NE(transition, nullptr);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     const float tileW = 1334.0f / fw::TransitionFadeTR::kColumns;
     const float tileH = 750.0f / fw::TransitionFadeTR::kRows;
     int checked = 0;
@@ -89,7 +90,7 @@ TEST_F(TransitionDrawTest, TheOutgoingScreenVanishesTileByTileTowardTheTopRight)
     EXPECT_TRUE(near(pixelAt(frame, 1330, 746), kCoral)) << "top right goes last";
     stepSeconds(0.4);
     EXPECT_EQ(fw::Director::getInstance()->getRunningScene(), incoming);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 1330, 746), kSand));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 1330, 746), kSand));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(LabelTest, TrueTypeTextIsDrawnInItsColourWhereTheAlignmentPutsIt) {
     label->setDimensions(400, 200);
     for (const Case& c : cases) {
         label->setAlignment(c.h, c.v);
-        const fw::Image frame = drawFrame();
+        const fw::Image frame = drawRunningScene();
         EXPECT_GT(countNear(frame, c.inkExpected, kRed), 200) << static_cast<int>(c.h);
         EXPECT_EQ(countNear(frame, c.inkAbsent, kRed), 0) << static_cast<int>(c.h);
     }
@@ -104,9 +104,9 @@ TEST_F(LabelTest, OutlineIsDrawnAroundTheGlyphsInItsColour) {
     fw::Label* label = place(fw::Label::createWithTTF("O", kDejaVuSansBold, 60), 100, 100);
     label->setTextColor(kRed);
     const fw::Rect box(100, 100, 80, 80);
-    EXPECT_EQ(countNear(drawFrame(), box, kWhite), 0);
+    EXPECT_EQ(countNear(drawRunningScene(), box, kWhite), 0);
     label->enableOutline(kWhite, 3);
-    const fw::Image outlined = drawFrame();
+    const fw::Image outlined = drawRunningScene();
     EXPECT_GT(countNear(outlined, box, kWhite), 100);
     EXPECT_GT(countNear(outlined, box, kRed), 100);
 }
@@ -147,7 +147,7 @@ TEST_F(BitmapLabelTest, MeasuresByAdvancesAndLineHeight) {
 
 TEST_F(BitmapLabelTest, GlyphsAreDrawnAtTheirOffsetsAndKerning) {
     place(fw::Label::createWithBMFont("tiny.fnt", "AB"), 100, 100);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     // 'A' at x 100..110, y from the top (124) down by 2 for 20: 102..122.
     EXPECT_TRUE(near(pixelAt(frame, 105, 112), kRed));
     EXPECT_TRUE(near(pixelAt(frame, 105, 123), kClear));
@@ -162,7 +162,7 @@ TEST_F(BitmapLabelTest, RightAlignedLinesEndTogether) {
     fw::Label* label = place(
         fw::Label::createWithBMFont("tiny.fnt", "AAA\nA", fw::TextHAlignment::RIGHT), 100, 100);
     ASSERT_EQ(label->getContentSize(), fw::Size(36, 48));
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 129, 112), kRed)) << "second line's only glyph at the right";
     EXPECT_TRUE(near(pixelAt(frame, 105, 112), kClear));
     EXPECT_TRUE(near(pixelAt(frame, 105, 136), kRed)) << "first line fills the width";
@@ -178,7 +178,7 @@ TEST_F(LabelTest, MissingFontsAreWarnedAndMeasureEmpty) {
     EXPECT_EQ(bitmap->getContentSize(), fw::Size());
     scene->addChild(ttf);
     scene->addChild(bitmap);
-    drawFrame();
+    drawRunningScene();
     EXPECT_TRUE(log.mentions("fonts/nowhere.ttf"));
     EXPECT_TRUE(log.mentions("nowhere.fnt"));
 }

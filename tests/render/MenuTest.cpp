@@ -123,15 +123,15 @@ TEST_F(MenuTest, SpriteItemShowsItsSelectedPictureWhilePressed) {
     menu->addChild(item);
     runScene(scene);
     EXPECT_EQ(item->getContentSize(), fw::Size(80, 30));
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 200, 200), {0x1b, 0x8a, 0x9a, 255}));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 200, 200), {0x1b, 0x8a, 0x9a, 255}));
     touchBegin({200, 200});
     stepFrames(1);
     EXPECT_TRUE(item->isSelected());
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 200, 200), {0xee, 0x6c, 0x4d, 255}));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 200, 200), {0xee, 0x6c, 0x4d, 255}));
     touchEnd({200, 200});
     stepFrames(1);
     item->setEnabled(false);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 200, 200), {90, 90, 90, 255}));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 200, 200), {90, 90, 90, 255}));
 }
 
 }  // namespace

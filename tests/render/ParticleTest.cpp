@@ -59,7 +59,7 @@ TEST_F(ParticleTest, DescriptionSetsRateLifeMotionAndLooks) {
     scene->addChild(system);
     stepSeconds(0.5);
     EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 25, 1);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     // The oldest particle is half way: 50 points up, half grown (20), purple.
     const fw::Color4B oldest = pixelAt(frame, 300, 150);
     EXPECT_GT(oldest.r, 90);
@@ -96,7 +96,7 @@ TEST_F(ParticleTest, SystemsUnderASheetBatchDrawInOneCall) {
     scene->addChild(batch);
     stepSeconds(0.5);
     const unsigned long before = fw::Renderer::current().drawCallCount();
-    const fw::Image image = drawFrame();
+    const fw::Image image = drawRunningScene();
     EXPECT_EQ(fw::Renderer::current().drawCallCount() - before, 1u);
     EXPECT_FALSE(near(pixelAt(image, 200, 130), kClear));
     EXPECT_FALSE(near(pixelAt(image, 600, 130), kClear));

@@ -32,10 +32,6 @@ void RenderTest::writeText(const std::string& name, const std::string& text) {
     std::ofstream(dataDirectory().path() + "/" + name) << text;
 }
 
-fw::Image RenderTest::drawFrame() {
-    return drawRunningScene();
-}
-
 fw::Color4B RenderTest::pixelAt(const fw::Image& frame, float x, float y) {
     return frame.pixel(static_cast<int>(x), frame.height() - 1 - static_cast<int>(y));
 }

@@ -7,6 +7,7 @@
 
 #include "framework/base/Color.h"
 #include "framework/render/Image.h"
+#include "support/FrameCapture.h"
 #include "support/FrameworkTest.h"
 
 namespace fwtest {
@@ -28,9 +29,6 @@ protected:
     std::string writePicture(const std::string& name, int width, int height, fw::Color4B color);
     std::string writeImage(const std::string& name, const fw::Image& image);
     void writeText(const std::string& name, const std::string& text);
-
-    // Draws the running scene once more and answers the frame.
-    fw::Image drawFrame();
 };
 
 }  // namespace fwtest

@@ -68,14 +68,14 @@ TEST_F(SpriteTest, WholePictureIsDrawnCentredOnItsPositionAndTinted) {
     ASSERT_EQ(sprite->getContentSize(), fw::Size(40, 20));
     sprite->setPosition(100, 100);
     scene->addChild(sprite);
-    fw::Image frame = drawFrame();
+    fw::Image frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 81, 91), kRed));
     EXPECT_TRUE(near(pixelAt(frame, 118, 108), kRed));
     EXPECT_TRUE(near(pixelAt(frame, 122, 100), kClear));
     EXPECT_TRUE(near(pixelAt(frame, 100, 112), kClear));
 
     sprite->setColor({0, 0, 0});
-    frame = drawFrame();
+    frame = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(frame, 100, 100), {0, 0, 0, 255}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(SpriteTest, TurnedTrimmedFrameShowsUprightAtItsTrimOffset) {
     sprite->setPosition(200, 200);
     sprite->setScale(10);
     scene->addChild(sprite);
-    const fw::Image frame = drawFrame();
+    const fw::Image frame = drawRunningScene();
     // Left half green, right half blue, upright: x 230..270 green, 270..310 blue, y 210..250.
     EXPECT_TRUE(near(pixelAt(frame, 240, 230), kGreen));
     EXPECT_TRUE(near(pixelAt(frame, 300, 230), kBlue));
@@ -99,7 +99,7 @@ TEST_F(SpriteTest, TurnedTrimmedFrameShowsUprightAtItsTrimOffset) {
     EXPECT_TRUE(near(pixelAt(frame, 240, 255), kClear));
 
     sprite->setFlippedX(true);
-    const fw::Image mirrored = drawFrame();
+    const fw::Image mirrored = drawRunningScene();
     EXPECT_TRUE(near(pixelAt(mirrored, 240, 230), kBlue));
     EXPECT_TRUE(near(pixelAt(mirrored, 300, 230), kGreen));
 }
@@ -111,7 +111,7 @@ TEST_F(SpriteTest, SetFrameAndReinitialiseFromAnotherFile) {
     fw::Sprite* sprite = fw::Sprite::createWithSpriteFrameName("plain");
     sprite->setPosition(50, 50);
     scene->addChild(sprite);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kRed));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 50, 50), kRed));
 
     EXPECT_EQ(sprite->describePicture(), "plain");
     // As frame animations do.
@@ -122,7 +122,7 @@ TEST_F(SpriteTest, SetFrameAndReinitialiseFromAnotherFile) {
     EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
     EXPECT_EQ(sprite->getContentSize(), fw::Size(6, 6));
     EXPECT_NE(sprite->describePicture().find("blue.png"), std::string::npos);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 50, 50), kBlue));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 50, 50), kBlue));
 }
 
 TEST_F(SpriteTest, MissingPictureFrameOrSheetIsWarnedAndDrawsNothing) {
@@ -135,7 +135,7 @@ TEST_F(SpriteTest, MissingPictureFrameOrSheetIsWarnedAndDrawsNothing) {
     ASSERT_NE(fromFrame, nullptr);
     scene->addChild(fromFile);
     scene->addChild(fromFrame);
-    EXPECT_TRUE(near(pixelAt(drawFrame(), 0, 0), kClear));
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 0, 0), kClear));
     EXPECT_TRUE(log.mentions("nowhere.png"));
     EXPECT_TRUE(log.mentions("nosheet.plist"));
     EXPECT_TRUE(log.mentions("nothing.png"));

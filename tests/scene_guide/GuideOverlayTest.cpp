@@ -42,7 +42,7 @@ TEST_F(GuideOverlayTest, StepsZeroAndFourDimTheWholeScreen) {
         SCOPED_TRACE(index);
         showStep(index);
         stepSeconds(2);
-        const fw::Image frame = drawFrame();
+        const fw::Image frame = drawRunningScene();
         // The bet and play scenes' steps are shot over the real screens by the sequence test.
         if (index < 3) keepShot(frame, "guide_step_" + std::to_string(index) + ".png");
         for (fw::Vec2 corner : corners)
@@ -58,7 +58,7 @@ TEST_F(GuideOverlayTest, TheOtherStepsLeaveTheirRectangleUndimmed) {
         SCOPED_TRACE(index);
         showStep(index);
         stepSeconds(2);
-        const fw::Image frame = drawFrame();
+        const fw::Image frame = drawRunningScene();
         // The bet and play scenes' steps are shot over the real screens by the sequence test.
         if (index < 3) keepShot(frame, "guide_step_" + std::to_string(index) + ".png");
         const GuideManager::Step& step = GuideManager::steps[index];

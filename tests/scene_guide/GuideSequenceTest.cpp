@@ -46,7 +46,7 @@ TEST_F(GuideSequenceTest, NewPlayerGoesFromTheMapToTheGuidedRoundAndItsEnd) {
     EXPECT_EQ(User::guideIndex, 4);
     EXPECT_EQ(bet->getCardCount(), 1);
     stepSeconds(2);
-    keepShot(drawFrame(), "guide_step_3.png");
+    keepShot(drawRunningScene(), "guide_step_3.png");
 
     // The next press starts the guided round: chapter 1, bet 1, one card, 10 chips.
     const int chips = User::Instance()->chips;
@@ -67,7 +67,7 @@ TEST_F(GuideSequenceTest, NewPlayerGoesFromTheMapToTheGuidedRoundAndItsEnd) {
         EXPECT_EQ(shownLayoutName(), layout);
         EXPECT_EQ(guideOverEvents, 0);
         stepSeconds(2);
-        keepShot(drawFrame(), "guide_step_" + std::string(1, layout[6]) + ".png");
+        keepShot(drawRunningScene(), "guide_step_" + std::string(1, layout[6]) + ".png");
         EXPECT_EQ(engine->currentBall, nullptr) << "the round waits for the guide";
         tapNext();
     }

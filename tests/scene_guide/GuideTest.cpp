@@ -82,18 +82,7 @@ fw::Node* GuideTest::shownOver() {
 void GuideTest::tapNext() {
     fw::ui::LayoutRoot* panel = shownPanel();
     ASSERT_NE(panel, nullptr);
-    fw::Node* button = panel->getChildByTag(GuideManager::kStepButtonTag);
-    ASSERT_NE(button, nullptr);
-    const fw::Size& size = button->getContentSize();
-    tap(button->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2)));
-}
-
-fw::Image GuideTest::drawFrame() {
-    return drawRunningScene();
-}
-
-void GuideTest::keepShot(const fw::Image& frame, const std::string& name) {
-    fwtest::keepShot(frame, name);
+    tapNode(panel->getChildByTag(GuideManager::kStepButtonTag));
 }
 
 }  // namespace fwtest

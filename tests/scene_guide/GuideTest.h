@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/render/Image.h"
+#include "support/FrameCapture.h"
 #include "support/FrameworkTest.h"
 
 class GuideManager;
@@ -38,9 +39,6 @@ protected:
     fw::Node* shownOver();
     // Taps the shown panel's button that moves on.
     void tapNext();
-    fw::Image drawFrame();
-    // Keeps the frame for a person to look at when TIDEWICK_SHOT_DIR is set.
-    static void keepShot(const fw::Image& frame, const std::string& name);
 
     std::vector<std::string> warnings;
     int guideOverEvents = 0;

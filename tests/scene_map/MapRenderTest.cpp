@@ -13,6 +13,7 @@
 #include "framework/render/SceneRenderer.h"
 #include "profile/User.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "support/FrameCapture.h"
 
 namespace fwtest {
 namespace {
@@ -24,13 +25,6 @@ protected:
         fw::RendererOptions options;
         fw::Renderer::install(fw::Renderer::create("software", options));
         fw::SceneRenderer::install();
-    }
-    fw::Image drawFrame() {
-        fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
-                                     fw::Renderer::current());
-        fw::Image frame;
-        fw::Renderer::current().capture(frame);
-        return frame;
     }
     static fw::Color4B pixelAt(const fw::Image& frame, fw::Vec2 p) {
         return frame.pixel(static_cast<int>(p.x), frame.height() - 1 - static_cast<int>(p.y));
@@ -60,7 +54,7 @@ TEST_F(MapRenderTest, EveryPageShowsItsDotsOpenAndLocked) {
         user->SetMapIndex(page);
         openMap(page);
         stepSeconds(2);
-        const fw::Image frame = drawFrame();
+        const fw::Image frame = drawRunningScene();
         keep(frame, "map_page_" + std::to_string(page) + ".png");
         for (int tag = 801; tag <= 810; ++tag) {
             const fw::Rect box = dot(tag)->getWorldBoundingBox();

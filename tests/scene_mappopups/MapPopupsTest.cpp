@@ -63,11 +63,6 @@ void MapPopupsTest::TearDown() {
     FrameworkTest::TearDown();
 }
 
-void MapPopupsTest::tapNode(const fw::Node* node) {
-    const fw::Rect box = node->getWorldBoundingBox();
-    tap(fw::Vec2(box.getMidX(), box.getMidY()));
-}
-
 std::vector<std::string> MapPopupsTest::takeEffects() {
     std::vector<std::string> effects;
     for (const fw::AudioCall& call : recordedAudioCalls()) {

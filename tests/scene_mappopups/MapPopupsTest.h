@@ -23,8 +23,6 @@ protected:
     void TearDown() override;
 
     fw::Scene* scene() const { return _scene; }
-    // Taps the middle of a node's box on screen.
-    void tapNode(const fw::Node* node);
     // The effects played since the last call, by file name.
     std::vector<std::string> takeEffects();
     // Draws the running scene and writes it as NAME.png into $TIDEWICK_SCREENS_DIR (when set)

@@ -76,11 +76,6 @@ void PlaySceneTest::tapCell(int card, int position) {
     tap(place->convertToWorldSpace(CheckerDrawer::cellPosition(position)));
 }
 
-void PlaySceneTest::tapNode(fw::Node* node) {
-    const fw::Rect box = node->getWorldBoundingBox();
-    tap(fw::Vec2(box.getMidX(), box.getMidY()));
-}
-
 void PlaySceneTest::tapNext() {
     tapNode(play->child(PlayGameScene::kNextButton));
 }

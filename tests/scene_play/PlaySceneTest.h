@@ -33,7 +33,6 @@ protected:
     // Daubs cells without any reward, as a board position for a test.
     void markDaubed(int card, std::initializer_list<int> positions);
     void tapCell(int card, int position);
-    void tapNode(fw::Node* node);
     void tapNext();
     void tapBingo(int card);
     int remainingSeconds() const;

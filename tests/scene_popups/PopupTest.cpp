@@ -29,12 +29,6 @@ void PopupTest::SetUp() {
     runScene(_scene);
 }
 
-void PopupTest::tapNode(const fw::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const fw::Size& size = node->getContentSize();
-    tap(node->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2)));
-}
-
 int* PopupTest::countEvents(const std::string& name) {
     _counters.push_back(std::make_unique<int>(0));
     int* counter = _counters.back().get();

@@ -21,8 +21,6 @@ protected:
 
     // The running scene the popups are added to.
     fw::Scene* scene() const { return _scene; }
-    // Taps the middle of a node's box.
-    void tapNode(const fw::Node* node);
     // Counts the custom events of that name dispatched from now on.
     int* countEvents(const std::string& name);
     // The names of the sounds played since the last call.

@@ -48,17 +48,4 @@ void DressingTest::showOver(fw::Node* layer) {
     stepSeconds(0.6);
 }
 
-void DressingTest::tapNode(fw::Node* node) {
-    const fw::Size& size = node->getContentSize();
-    tap(node->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2)));
-}
-
-fw::Image DressingTest::drawFrame() {
-    return drawRunningScene();
-}
-
-void DressingTest::keepShot(const fw::Image& frame, const std::string& name) {
-    fwtest::keepShot(frame, name);
-}
-
 }  // namespace fwtest

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/render/Image.h"
+#include "support/FrameCapture.h"
 #include "support/FrameworkTest.h"
 #include "support/RecordingHost.h"
 
@@ -24,9 +25,6 @@ protected:
 
     // Puts `layer` over a running plain screen and lets it grow in.
     void showOver(fw::Node* layer);
-    void tapNode(fw::Node* node);
-    fw::Image drawFrame();
-    static void keepShot(const fw::Image& frame, const std::string& name);
 
     fw::Scene* screen = nullptr;
     std::vector<std::string> warnings;

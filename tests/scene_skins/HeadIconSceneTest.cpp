@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(IconCounts, HeadIconExtentTest,
 
 TEST_F(HeadIconSceneTest, ChoosingAnIconSavesItAtOnce) {
     HeadIconScene* layer = open();
-    keepShot(drawFrame(), "head_icons.png");
+    keepShot(drawRunningScene(), "head_icons.png");
     tapNode(layer->contentNode->getChildren().at(3));
     EXPECT_EQ(User::Instance()->style, "headIcon_4.png");
     EXPECT_EQ(fw::SettingsStore::getInstance()->getStringForKey("style", ""), "headIcon_4.png");

@@ -57,7 +57,7 @@ TEST_F(SkinShoppingTest, EverySkinShowsItsPriceAndTheOneInUseOnlyItsMark) {
     }
     // The fifth skin, the first row's left cell below, is where the grid puts it.
     EXPECT_EQ(cellOf(shop, 4)->getPosition(), fw::Vec2(114, -353));
-    keepShot(drawFrame(), "skin_shop.png");
+    keepShot(drawRunningScene(), "skin_shop.png");
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

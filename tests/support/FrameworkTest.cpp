@@ -91,6 +91,12 @@ void FrameworkTest::tap(fw::Vec2 point) {
     stepFrames(1);
 }
 
+void FrameworkTest::tapNode(const fw::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const fw::Rect box = node->getWorldBoundingBox();
+    tap(fw::Vec2(box.getMidX(), box.getMidY()));
+}
+
 void FrameworkTest::pressKey(fw::KeyCode code) {
     auto* input = fw::Director::getInstance()->getInputQueue();
     input->pushKey(code, true);

@@ -41,6 +41,8 @@ protected:
     void touchEnd(fw::Vec2 designPoint, int id = 0);
     // Began and ended at the point, delivered by stepping one frame.
     void tap(fw::Vec2 designPoint);
+    // Taps the centre of the node as it stands on screen (a missing node fails the test).
+    void tapNode(const fw::Node* node);
     void pressKey(fw::KeyCode code);
 
     const TempDirectory& dataDirectory() const { return *_dataDirectory; }
