@@ -42,6 +42,19 @@ protected:
             count += dynamic_cast<fw::ParticleSystem*>(child) != nullptr;
         return count;
     }
+    // A round whose bonus timer ran out with a pot of 12,000, the bonus-over popup shown, and its
+    // extend button pressed by a player holding `chips`.
+    void pressExtendWhenTheBonusIsOver(int chips) {
+        startRound(1);
+        chapter->bonusPot = 12000;
+        User::Instance()->chips = chips;
+        chapter->requestYet = false;
+        chapter->bonusEndTime = static_cast<int>(StringKit::getcurrentTimeSceconds()) - 5;
+        stepSeconds(1.6);
+        BonusOverPopup* shown = popup<BonusOverPopup>();
+        ASSERT_NE(shown, nullptr);
+        tapNode(shown->getChildren().back()->getChildByTag(BonusOverPopup::kExtend));
+    }
 };
 
 TEST_F(BonusTest, FreeCentrePaysLikeADaubWhenTheCardsFirstShow) {
@@ -143,29 +156,13 @@ TEST_F(BonusTest, BonusOverPopupDoesNotOpenWhileTheRoundIsPaused) {
 }
 
 TEST_F(BonusTest, BonusOverExtensionCostsAThousandthOfThePotInChips) {
-    startRound(1);
-    chapter->bonusPot = 12000;
-    User::Instance()->chips = 100;
-    chapter->requestYet = false;
-    chapter->bonusEndTime = static_cast<int>(StringKit::getcurrentTimeSceconds()) - 5;
-    stepSeconds(1.6);
-    BonusOverPopup* shown = popup<BonusOverPopup>();
-    ASSERT_NE(shown, nullptr);
-    tapNode(shown->getChildren().back()->getChildByTag(BonusOverPopup::kExtend));
+    pressExtendWhenTheBonusIsOver(100);
     EXPECT_EQ(User::Instance()->chips, 88);
     EXPECT_GT(chapter->bonusEndTime, StringKit::getcurrentTimeSceconds() + 3500);
 }
 
 TEST_F(BonusTest, BonusOverExtensionWithTooFewChipsOpensTheShop) {
-    startRound(1);
-    chapter->bonusPot = 12000;
-    User::Instance()->chips = 11;
-    chapter->requestYet = false;
-    chapter->bonusEndTime = static_cast<int>(StringKit::getcurrentTimeSceconds()) - 5;
-    stepSeconds(1.6);
-    BonusOverPopup* shown = popup<BonusOverPopup>();
-    ASSERT_NE(shown, nullptr);
-    tapNode(shown->getChildren().back()->getChildByTag(BonusOverPopup::kExtend));
+    pressExtendWhenTheBonusIsOver(11);
     EXPECT_EQ(User::Instance()->chips, 11);
     EXPECT_NE(onRunningScene<Shopping>(), nullptr);
     EXPECT_NE(popup<BonusOverPopup>(), nullptr);
