@@ -29,10 +29,12 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/ImageView.h"
 #include "framework/ui/LayoutLoader.h"
+#include "popups/LevelUpPrompt.h"
 #include "profile/User.h"
+#include "scenes/map/ChapterBetScene.h"
+#include "scenes/map/SceneLinks.h"
 #include "scenes/map/TopBarView.h"
 #include "scenes/result/ResultLabels.h"
-#include "scenes/result/ResultSceneLinks.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 #include "shell/OperationResult.h"
@@ -215,7 +217,7 @@ void ResultScene::setUpTopBar() {
 void ResultScene::bindTopBarButtons() {
     onClick(topBarNode(kHeadButton), [this](fw::Ref*) {
         playEffect("click.mp3");
-        ResultSceneLinks::openHeadIcons(this);
+        SceneLinks::openHeadIcons(this);
     });
     onClick(topBarNode(kSkinShop), [this](fw::Ref* sender) { openSkinShop(sender); });
     onClick(topBarNode(kAddGem), [this](fw::Ref* sender) { addGem(sender); });
@@ -432,7 +434,7 @@ void ResultScene::flushPuzzle(float /*unused*/) {
     const int total = round->puzzlepieces;
     if (round->puzzleCount == total) {
         round->puzzleAwardYet = true;
-        ResultSceneLinks::showPromptTip(this, 0, tidewick::kEventUpdateChips);
+        SceneLinks::showPromptTip(this, 0, tidewick::kEventUpdateChips);
         return;
     }
     if (round->puzzleCount > total) {
@@ -488,7 +490,7 @@ void ResultScene::showCollectedPieces() {
 void ResultScene::finishRewards(float levelUpDelay) {
     if (User::Instance()->levelUpPending > 0) {
         runAction(fw::Sequence::create(fw::DelayTime::create(levelUpDelay),
-                                       fw::CallFunc::create(&ResultSceneLinks::showLevelUpAni)));
+                                       fw::CallFunc::create(&LevelUpPrompt::showLevelUpAni)));
     }
     rewardsSettled = true;
 }
@@ -502,7 +504,7 @@ void ResultScene::runNow(void (ResultScene::*step)()) {
 void ResultScene::onOperationResult(const OperationResult& record) {
     if (record.operation == OperationResult::kRewardVideo &&
         record.result == OperationResult::kVideoWatched) {
-        ResultSceneLinks::showPromptTip(this, 2, tidewick::kEventUpdateUserData);
+        SceneLinks::showPromptTip(this, 2, tidewick::kEventUpdateUserData);
     } else if (record.operation == OperationResult::kRewardVideo &&
                record.result == OperationResult::kVideoNotRewarded) {
         CFunctionalManager::getInstance()->CacheVideoAds();
@@ -513,30 +515,30 @@ void ResultScene::onOperationResult(const OperationResult& record) {
 
 void ResultScene::addCoins(fw::Ref* /*sender*/) {
     playEffect("click.mp3");
-    ResultSceneLinks::openShop(this, ResultSceneLinks::ShopTab::Coins);
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Coins);
 }
 
 void ResultScene::addGem(fw::Ref* /*sender*/) {
     playEffect("click.mp3");
-    ResultSceneLinks::openShop(this, ResultSceneLinks::ShopTab::Chips);
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
 }
 
 void ResultScene::addPower(fw::Ref* /*sender*/) {
     playEffect("click.mp3");
-    ResultSceneLinks::openShop(this, ResultSceneLinks::ShopTab::PowerUps);
+    SceneLinks::openShop(this, SceneLinks::ShopTab::Props);
 }
 
 void ResultScene::openSkinShop(fw::Ref* /*sender*/) {
     playEffect("click.mp3");
-    ResultSceneLinks::openSkinShop(this);
+    SceneLinks::openSkinShop(this);
 }
 
 void ResultScene::backChapterBetScene(fw::Ref* /*sender*/) {
-    leave(ResultSceneLinks::betScene(chapter()));
+    leave(ChapterBetScene::createScene(chapter()));
 }
 
 void ResultScene::backMainScene(fw::Ref* /*sender*/) {
-    leave(ResultSceneLinks::mapScene(chapter() != nullptr ? chapter()->getSid() : 1));
+    leave(SceneLinks::mapScene(chapter() != nullptr ? chapter()->getSid() : 1));
 }
 
 // Both exits: settle what the animations have not paid (the chapter is saved with its pieces),
@@ -547,9 +549,8 @@ void ResultScene::leave(fw::Scene* next) {
     if (!rewardsSettled) {
         ResultAwards::settleRemaining(engine());
         if (User::Instance()->levelUpPending > 0) {
-            runAction(
-                fw::Sequence::create(fw::DelayTime::create(kLevelUpAfterLeaving),
-                                     fw::CallFunc::create(&ResultSceneLinks::showLevelUpAni)));
+            runAction(fw::Sequence::create(fw::DelayTime::create(kLevelUpAfterLeaving),
+                                           fw::CallFunc::create(&LevelUpPrompt::showLevelUpAni)));
         }
     }
     playEffect("close_menu.mp3");
