@@ -33,5 +33,5 @@ configure_and_build() {
     local dir="$1"
     shift
     cmake -S "${ROOT}" -B "${dir}" -G Ninja "$@"
-    cmake --build "${dir}" --parallel "$(nproc)"
+    cmake --build "${dir}" --parallel "${TIDEWICK_JOBS:-$(nproc)}"
 }
