@@ -3,12 +3,15 @@
 #include "engine/GameDataManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 
 #include "config/ChapterData.h"
 #include "config/ChapterDataFactory.h"
+#include "engine/ServerDateText.h"
+#include "framework/base/CheckedNumber.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
@@ -95,8 +98,14 @@ bool isBallProp(int id) {
     return id >= 8 && id <= 11;
 }
 
+// Schemes compare without regard to case ("HTTP://" is an http address).
 bool isHttpAddress(const std::string& address) {
-    return address.starts_with("http://") || address.starts_with("https://");
+    const size_t colon = address.find("://");
+    if (colon == std::string::npos) return false;
+    std::string scheme = address.substr(0, colon);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https";
 }
 
 GameDataManager* g_instance = nullptr;
@@ -402,7 +411,7 @@ void GameDataManager::clickRightBall(BingoBall* cell) {
     cell->isRewarded = true;
     cell->isWrong = false;
     if (chapterData) {
-        chapterData->bonusPot += kDaubBonusPot;
+        chapterData->bonusPot = fw::saturatingAdd(chapterData->bonusPot, kDaubBonusPot);
         chapterData->saveLocalData();
     }
     if (cell->kind != 2) winXp += 1;
@@ -492,7 +501,7 @@ void GameDataManager::flushChaptersData(int /*unused*/) {
     const int64_t now = nowSeconds();
     if (now <= lastJackpotTime) return;
     for (auto& chapter : chapterList) {
-        chapter->currentJackpot += 2 + randomBit();
+        chapter->currentJackpot = fw::saturatingAdd(chapter->currentJackpot, 2 + randomBit());
         chapter->saveLocalData();
     }
     lastJackpotTime = now;
@@ -722,6 +731,11 @@ void GameDataManager::onServerTimeReply(const fw::HttpResponse& response) {
         return;
     }
     const std::string body(response.body.begin(), response.body.end());
+    // A reply that is not the date-time text (an error page, garbage) is no answer at all.
+    if (!ServerDateText::matches(body)) {
+        failServerTime("the reply is not a date and time");
+        return;
+    }
     serverTime = StringKit::getTimeWithFormatNNMMDDHHMMSS(body);
     dispatchEvent("freshServerTime");
 }

@@ -15,6 +15,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/LayoutLoader.h"
+#include "framework/ui/RequiredNodes.h"
 #include "profile/User.h"
 #include "scenes/map/SceneLinks.h"
 #include "shell/CFunctionalManager.h"
@@ -35,34 +36,38 @@ std::string progressPictureName(int n) {
 }  // namespace
 
 fw::Scene* LoadingScene::scene() {
+    LoadingScene* layer = create();
+    if (layer == nullptr) return nullptr;
     fw::Scene* scene = fw::Scene::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 
 bool LoadingScene::init() {
-    if (!fw::Layer::init()) return false;
-    playIntro();
+    if (!fw::Layer::init() || !playIntro()) return false;
     startProgressPicture();
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPromptSheet);
     CFunctionalManager* functions = CFunctionalManager::getInstance();
     functions->preloadBackgroundMusic(kMusic);
     functions->CacheAdvertise();
     startSoundPreloading();
-    return true;
+    // Made now, so a game whose map cannot be built stops at start-up instead of on this screen.
+    _nextScene = SceneLinks::mapScene(User::Instance()->mapIndex);
+    return _nextScene != nullptr;
 }
 
-void LoadingScene::playIntro() {
+// Without its layout and timeline the screen would never end, so it is not made without them.
+bool LoadingScene::playIntro() {
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     fw::ui::LayoutRoot* layout = fw::ui::LayoutLoader::createNode(kLayout);
-    if (layout == nullptr) return;
+    fw::ui::LayoutTimeline* timeline = fw::ui::LayoutLoader::createTimeline(kLayout);
+    if (!fw::ui::RequiredNodes::check(layout, kLayout, {}) || timeline == nullptr) return false;
     _layoutNode = layout;
     addChild(layout);
-    fw::ui::LayoutTimeline* timeline = fw::ui::LayoutLoader::createTimeline(kLayout);
-    if (timeline == nullptr) return;
     layout->runAction(timeline);
     timeline->gotoFrameAndPlay(0, false);
     timeline->setAnimationEndCallFunc(kAnimation, [this] { onAnimationEnd(); });
+    return true;
 }
 
 // Four pictures, about a quarter of a second each, over and over; hidden for the first second.
@@ -97,9 +102,7 @@ void LoadingScene::startSoundPreloading() {
 
 void LoadingScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
-    User* user = User::Instance();
-    _nextScene = SceneLinks::mapScene(user->mapIndex);
-    user->fromLoading = true;
+    User::Instance()->fromLoading = true;
 }
 
 void LoadingScene::onAnimationEnd() {

@@ -112,6 +112,7 @@ void setEnabled(fw::Node* parent, int tag, bool enabled) {
 
 fw::Scene* ChapterBetScene::createScene(ChapterData* chapter) {
     ChapterBetScene* layer = create();
+    if (layer == nullptr) return nullptr;
     layer->setChapter(chapter);
     fw::GridNode* grid =
         fw::GridNode::create(fw::TransitionFadeTR::kColumns, fw::TransitionFadeTR::kRows);
@@ -143,15 +144,16 @@ bool ChapterBetScene::init() {
         fw::EventListenerCustom::create(tidewick::kEventNewDataBack,
                                         [this](fw::EventCustom* event) { onDataBack(event); }),
         this);
-    setUpTopBar();
+    if (!setUpTopBar()) return false;
     setUpBetPanel();
     if (SceneLinks::checkGuide(kGuideStep, this)) cardCount = 1;
     return true;
 }
 
-void ChapterBetScene::setUpTopBar() {
+bool ChapterBetScene::setUpTopBar() {
     topBar = fw::ui::LayoutLoader::createNode(kTopBarLayout);
-    if (topBar == nullptr) return;
+    if (!fw::ui::RequiredNodes::check(topBar, kTopBarLayout, TopBarView::requiredNodes()))
+        return false;
     addChild(topBar);
     TopBarView::buildExperienceBar(topBar);
     const struct {
@@ -167,7 +169,8 @@ void ChapterBetScene::setUpTopBar() {
     };
     for (const auto& [tag, handler] : buttons) {
         if (auto* button = dynamic_cast<fw::ui::Button*>(topBar->getChildByTag(tag)))
-            button->addClickEventListener([this, handler](fw::Ref* s) { (this->*handler)(s); });
+            button->addClickEventListener(
+                [this, handler = handler](fw::Ref* s) { (this->*handler)(s); });
     }
     if (auto* home = dynamic_cast<fw::ui::Button*>(topBar->getChildByTag(kHomeButton)))
         home->loadTextures("home.png", "home.png", "", fw::ui::TextureResType::PLIST);
@@ -179,6 +182,7 @@ void ChapterBetScene::setUpTopBar() {
     }
     TopBarView::writeCounters(topBar);
     updateUserData();
+    return true;
 }
 
 void ChapterBetScene::setUpBetPanel() {
@@ -200,7 +204,8 @@ void ChapterBetScene::setUpBetPanel() {
     };
     for (const auto& [tag, handler] : buttons) {
         if (auto* button = dynamic_cast<fw::ui::Button*>(betPanel->getChildByTag(tag)))
-            button->addClickEventListener([this, handler](fw::Ref* s) { (this->*handler)(s); });
+            button->addClickEventListener(
+                [this, handler = handler](fw::Ref* s) { (this->*handler)(s); });
     }
 }
 

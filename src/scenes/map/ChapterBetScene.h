@@ -67,7 +67,7 @@ public:
     int roundCost() const { return chipsPerCard() * cardCount; }
 
 private:
-    void setUpTopBar();
+    bool setUpTopBar();
     void setUpBetPanel();
     void onDataBack(fw::EventCustom* event);
     void showJackpotLayout(bool jackpot);

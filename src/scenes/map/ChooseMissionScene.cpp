@@ -128,7 +128,7 @@ bool ChooseMissionScene::init() {
     CFunctionalManager::getInstance()->CacheAdvertise();
     listenToEvents();
     CampaignCycle::loadActivityTime();
-    setUpTopBar();
+    if (!setUpTopBar()) return false;
     wireButtons();
     CampaignCycle::setUpOnMap(topBarChild(kCampaignButton), topBarChild(kCampaignCountdown),
                               GameDataManager::getInstance()->serverTime);
@@ -204,11 +204,13 @@ void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
 
 // --- Top bar ---------------------------------------------------------------------------
 
-void ChooseMissionScene::setUpTopBar() {
+bool ChooseMissionScene::setUpTopBar() {
     topBar = fw::ui::LayoutLoader::createNode(kTopBarLayout);
-    if (topBar == nullptr) return;
+    if (!fw::ui::RequiredNodes::check(topBar, kTopBarLayout, TopBarView::requiredNodes()))
+        return false;
     addChild(topBar);
     TopBarView::buildExperienceBar(topBar);
+    return true;
 }
 
 void ChooseMissionScene::wireButtons() {

@@ -110,7 +110,7 @@ public:
 private:
     void listenToEvents();
     void listenTo(const char* eventName, void (ChooseMissionScene::*handler)(fw::EventCustom*));
-    void setUpTopBar();
+    bool setUpTopBar();
     void wireButtons();
     void startTopBarMotion();
     void scheduleChecks();

@@ -29,6 +29,21 @@ void writeNumber(fw::Node* topBar, int tag, int value) {
 
 }  // namespace
 
+const std::vector<fw::ui::RequiredNode>& TopBarView::requiredNodes() {
+    using fw::ui::required;
+    using fw::ui::Text;
+    static const std::vector<fw::ui::RequiredNode> nodes = {
+        required<fw::Sprite>({kBackground}),
+        required<Text>({kChips}),
+        required<Text>({kCoins}),
+        required<Text>({kPowerUps}),
+        required<Text>({kLevel}),
+        required<fw::Sprite>({kHeadIcon}),
+        required({kExperienceHolder}),
+    };
+    return nodes;
+}
+
 void TopBarView::buildExperienceBar(fw::Node* topBar) {
     fw::Node* holder = topBar ? topBar->getChildByTag(kExperienceHolder) : nullptr;
     fw::Sprite* picture = fw::Sprite::createWithSpriteFrameName("xp.png");

@@ -3,9 +3,9 @@
 // number they show to the profile's value in one second.
 #pragma once
 
-namespace fw {
-class Node;
-}
+#include <vector>
+
+#include "framework/ui/RequiredNodes.h"
 
 class TopBarView {
 public:
@@ -20,6 +20,8 @@ public:
     static constexpr int kExperienceBar = 1;
     static constexpr float kCountSeconds = 1.0f;
 
+    // What every screen with the top bar needs from it.
+    static const std::vector<fw::ui::RequiredNode>& requiredNodes();
     // Builds the experience bar (frame "xp.png", growing from the left) into its holder.
     static void buildExperienceBar(fw::Node* topBar);
     // Writes chips, coins and the power-up total at once, without counting.

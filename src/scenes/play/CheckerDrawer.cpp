@@ -14,6 +14,7 @@
 #include "framework/actions/ScaleTo.h"
 #include "framework/actions/Sequence.h"
 #include "framework/actions/Spawn.h"
+#include "framework/base/CheckedNumber.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Menu.h"
 #include "framework/scene/ParticleSystem.h"
@@ -157,7 +158,8 @@ void CheckerDrawer::drawDaub(BingoBall& cell, fw::Vec2 at) {
 void CheckerDrawer::showFirstDaub(BingoBall& cell, fw::Vec2 at) {
     GameDataManager* engine = GameDataManager::getInstance();
     if (!cell.isRewarded) {
-        if (_scene.chapterData) _scene.chapterData->bonusPot += 50;
+        if (ChapterData* chapter = _scene.chapterData)
+            chapter->bonusPot = fw::saturatingAdd(chapter->bonusPot, 50);
         engine->winXp += 1;
         cell.isRewarded = true;
     }

@@ -45,6 +45,7 @@
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayEffects.h"
+#include "scenes/play/PlayLayout.h"
 #include "scenes/play/PlaySeams.h"
 #include "scenes/play/PowerUpMeter.h"
 #include "scenes/play/TimeOfferPopup.h"
@@ -108,10 +109,10 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
     fw::Scene* scene = fw::Scene::create();
     fw::GridNode* grid = fw::GridNode::create(16, 9);
     scene->addChild(grid);
-    if (PlayGameScene* layer = create()) {
-        grid->addChild(layer);
-        layer->setChapterData(chapter);
-    }
+    PlayGameScene* layer = create();
+    if (layer == nullptr) return nullptr;
+    grid->addChild(layer);
+    layer->setChapterData(chapter);
     return fw::TransitionFadeTR::create(0.6f, scene);
 }
 
@@ -121,7 +122,7 @@ bool PlayGameScene::init() {
     fw::TextureCache::getInstance()->addImage(themePicture);
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     rootNode = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!rootNode) return false;
+    if (!fw::ui::RequiredNodes::check(rootNode, kLayout, PlayLayout::requiredNodes())) return false;
     addChild(rootNode);
     registerListeners();
     _meter = PowerUpMeter::create(this);
