@@ -188,8 +188,11 @@ std::optional<OpenFailure> SettingsStore::Impl::execute(const char* sql, const c
     return failure;
 }
 
+// The full check, not the quick one: a table whose index is out of step with its rows passes the
+// quick check, takes writes, and fails to read at the next start, when every save made on it in
+// between would go aside with it. A store of a few hundred keys is checked in a millisecond.
 std::optional<OpenFailure> SettingsStore::Impl::checkIntegrity() {
-    Statement check(db, "PRAGMA quick_check");
+    Statement check(db, "PRAGMA integrity_check");
     if (!check) return OpenFailure{sqlite3_errcode(db), errorText(db, "integrity check")};
     const int step = sqlite3_step(check.get());
     if (step != SQLITE_ROW) return OpenFailure{step, errorText(db, "integrity check")};
