@@ -158,7 +158,7 @@ struct SettingsStore::Impl {
     void keepFile(const OpenFailure& failure);
     std::optional<OpenFailure> openAndLoad();
     std::optional<OpenFailure> loadReadOnly(const char* query);
-    std::optional<OpenFailure> checkAndLoad();
+    std::optional<OpenFailure> checkFile();
     std::optional<OpenFailure> execute(const char* sql, const char* what);
     std::optional<OpenFailure> checkIntegrity();
     std::optional<OpenFailure> checkSchema();
@@ -230,10 +230,9 @@ std::optional<OpenFailure> SettingsStore::Impl::load() {
 }
 
 // Checked before anything writes, so a damaged file is moved aside exactly as it was found.
-std::optional<OpenFailure> SettingsStore::Impl::checkAndLoad() {
+std::optional<OpenFailure> SettingsStore::Impl::checkFile() {
     if (auto failure = checkIntegrity()) return failure;
-    if (auto failure = checkSchema()) return failure;
-    return load();
+    return checkSchema();
 }
 
 std::optional<OpenFailure> SettingsStore::Impl::openAndLoad() {
@@ -241,8 +240,7 @@ std::optional<OpenFailure> SettingsStore::Impl::openAndLoad() {
     const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) return OpenFailure{code, errorText(db, "open")};
     sqlite3_busy_timeout(db, 2000);
-    if (auto failure = checkIntegrity()) return failure;
-    if (auto failure = checkSchema()) return failure;
+    if (auto failure = checkFile()) return failure;
     if (auto failure = execute("PRAGMA journal_mode=WAL", "journal mode")) return failure;
     if (auto failure = execute("PRAGMA synchronous=NORMAL", "synchronous")) return failure;
     if (auto failure = execute(kSchema, "schema")) return failure;
@@ -253,8 +251,9 @@ std::optional<OpenFailure> SettingsStore::Impl::openAndLoad() {
 std::optional<OpenFailure> SettingsStore::Impl::loadReadOnly(const char* query) {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(fileUri(path, query).c_str(), &db, flags, nullptr);
-    auto failure = code != SQLITE_OK ? std::optional(OpenFailure{code, errorText(db, "open")})
-                                     : checkAndLoad();
+    auto failure =
+        code != SQLITE_OK ? std::optional(OpenFailure{code, errorText(db, "open")}) : checkFile();
+    if (!failure) failure = load();
     close();
     return failure;
 }

@@ -60,7 +60,7 @@ public:
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return _texture.get(); }
     // Draws each particle with this frame of a sheet (so that a batch of the sheet draws them).
-    void setDisplayFrame(SpriteFrame* frame);
+    void setDisplayFrame(SpriteFrame* frame) override;
     void setPositionType(PositionType type) { _positionType = type; }
     PositionType getPositionType() const { return _positionType; }
     void setAutoRemoveOnFinish(bool remove) { _autoRemoveOnFinish = remove; }
