@@ -161,7 +161,10 @@ public:
     std::array<fw::RefPtr<BingoBall>, kMaxCards * kCellsPerCard> checkerBalls;
     fw::RefPtr<ChapterData> chapterData;
     bool allCheckersDone = false;
+    // The round clock: an end second while the time runs, else the remaining seconds.
     int64_t gameEndTime = 0;
+    // Play stands (taps refused): before the start, after the end, while any hold is taken.
+    // Kept by the engine from its holds; read it, never set it.
     bool isPaused = false;
     int serverTime = 0;
     bool noBonusStar = false;
