@@ -146,7 +146,7 @@ std::optional<fw::Vec2> RoundAutoplayer::cardToClaim(PlayGameScene& scene) const
     const GameDataManager& engine = *GameDataManager::getInstance();
     for (int card = firstShownCard(scene); card < firstShownCard(scene) + 2; ++card) {
         if (card >= engine.getCardCount() || !engine.isCardOpen(card)) continue;
-        if (engine.countCompletePatterns(card) > engine.checkerBingos[card])
+        if (engine.claimablePatterns(card) > 0)
             return centreOf(scene.cardPlace(card)->getChildByTag(PlayGameScene::kBingoButton));
     }
     return std::nullopt;

@@ -546,6 +546,10 @@ int64_t GameDataManager::getRemainingSeconds() const {
     return std::max<int64_t>(0, _timeStopped ? gameEndTime : gameEndTime - nowSeconds());
 }
 
+bool GameDataManager::isRoundOver() const {
+    return getRemainingSeconds() <= 0 || allCheckersDone;
+}
+
 // ---- the round as the screens drive it -------------------------------------------------------
 
 // A new deal starts with the clock stopped and nothing of an earlier round held.
@@ -556,13 +560,14 @@ void GameDataManager::prepareRound(ChapterData* chapter, int betLevel, int cards
     setBallNum(cards);
 }
 
-DaubOutcome GameDataManager::tapCell(int cellIndex) {
+DaubOutcome GameDataManager::tapCell(int cellIndex, bool ballInView) {
     DaubOutcome outcome;
     if (checkBall(cellIndex)) {
         const int card = cellIndex / kCellsPerCard;
         outcome.daubed = true;
         outcome.credit = creditOf(checkerBalls[cellIndex]->kind);
-        outcome.claimable = countCompletePatterns(card) - checkerBingos[card];
+        outcome.claimable = claimablePatterns(card);
+        outcome.ballAdvanced = ballInView && nextBall();
     } else if (!isPaused && hasBallInChecker()) {
         takePenalty();
         outcome.penalty = true;
@@ -608,27 +613,37 @@ CardNews GameDataManager::showCard(int card, MarkShowing marks) {
     if (!isCard(card)) return news;
     for (int position = 0; position < kCellsPerCard; ++position) {
         BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
-        CellNews& shown = news.cells[position];
-        if (!cell.isDaubed || marks == MarkShowing::kHidden) {
-            shown.wrongTap = std::exchange(cell.isWrong, false);
-            shown.markPlaced = marks == MarkShowing::kShown && cell.kind != CellKind::kNone &&
-                               std::exchange(cell.byProp, false);
-            continue;
-        }
-        if (cell.inBingo) continue;
-        shown.credit = creditOf(cell.kind);
-        shown.firstDaub = !cell.isShown;
-        if (shown.firstDaub) creditFreeCell(cell);
-        cell.isShown = true;
-        shown.bonusShown = cell.kind != CellKind::kNone;
-        if (cell.kind == CellKind::kBingo) {
-            creditBingoCell(card, cell);
-            news.bingoCellCredited = true;
-        } else {
-            cell.kind = CellKind::kNone;
-        }
+        if (!cell.isDaubed || marks == MarkShowing::kHidden)
+            news.cells[position] = showNumberCell(cell, marks);
+        else if (!cell.inBingo)
+            news.bingoCellCredited |= showDaub(card, cell, news.cells[position]);
     }
     return news;
+}
+
+// A cell drawn as its number: a wrong tap's shake, and a mark a power-up just placed.
+CellNews GameDataManager::showNumberCell(BingoBall& cell, MarkShowing marks) {
+    CellNews shown;
+    shown.wrongTap = std::exchange(cell.isWrong, false);
+    shown.markPlaced = marks == MarkShowing::kShown && cell.kind != CellKind::kNone &&
+                       std::exchange(cell.byProp, false);
+    return shown;
+}
+
+// A daub outside a claimed pattern: its first showing and its bonus, once; answers whether a
+// bingo cell was counted.
+bool GameDataManager::showDaub(int card, BingoBall& cell, CellNews& shown) {
+    shown.credit = creditOf(cell.kind);
+    shown.firstDaub = !cell.isShown;
+    if (shown.firstDaub) creditFreeCell(cell);
+    cell.isShown = true;
+    shown.bonusShown = cell.kind != CellKind::kNone;
+    if (cell.kind != CellKind::kBingo) {
+        cell.kind = CellKind::kNone;
+        return false;
+    }
+    creditBingoCell(card, cell);
+    return true;
 }
 
 // Only the free centre reaches the screen unrewarded: it pays like a daub when first shown.
@@ -764,6 +779,10 @@ int GameDataManager::countCompletePatterns(int card) const {
         kAllPatterns.begin(), kAllPatterns.end(),
         [this, card](const Pattern& pattern) { return isPatternComplete(card, pattern); }));
     return lines + countDaubedBingoCells(card);
+}
+
+int GameDataManager::claimablePatterns(int card) const {
+    return isCard(card) ? std::max(0, countCompletePatterns(card) - checkerBingos[card]) : 0;
 }
 
 bool GameDataManager::isCard(int card) const {

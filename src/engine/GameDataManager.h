@@ -75,12 +75,15 @@ public:
     bool isHeldFor(HoldReason reason) const;
     // Seconds of round time left: the remainder while stopped, else until the end second.
     int64_t getRemainingSeconds() const;
+    // The round's time is up or every card is complete.
+    bool isRoundOver() const;
 
     // The round as the play screen and the code player drive it; the screen presents answers.
     // Deals a round: chapter, bet level and card count, in the order the deal needs.
     void prepareRound(ChapterData* chapter, int betLevel, int cards);
-    // A tap on a cell: the daub and its credit, or the penalty of a wrong tap on an open ball.
-    DaubOutcome tapCell(int cellIndex);
+    // A tap on a cell: the daub and its credit, then the next ball unless the called ball is
+    // still on its way onto the screen; or the penalty of a wrong tap on an open ball.
+    DaubOutcome tapCell(int cellIndex, bool ballInView = true);
     // The next-ball button: a new ball, or the penalty while the ball is still open.
     NextBallOutcome pressNextBall();
     // The BINGO button of a card: the claim, or the penalty when it takes nothing new.
@@ -131,6 +134,8 @@ public:
     bool checkAllPossible(int card);
     // The recount of a claim without marking anything: what checkAllPossible would store.
     int countCompletePatterns(int card) const;
+    // Patterns complete on the card that a claim would take now (0 when a claim would fail).
+    int claimablePatterns(int card) const;
 
     // Power-ups and the charge meter.
     int getChargeProgress() const;
@@ -236,6 +241,8 @@ private:
     void applyHolds();
     // Drops every hold; the clock stands until the next round starts.
     void endRoundClock();
+    static CellNews showNumberCell(BingoBall& cell, MarkShowing marks);
+    bool showDaub(int card, BingoBall& cell, CellNews& shown);
     void creditFreeCell(BingoBall& cell);
     void creditBingoCell(int card, BingoBall& cell);
 

@@ -22,6 +22,9 @@ struct DaubOutcome {
     CellCredit credit;
     // Patterns complete on the daubed cell's card that a claim would now take.
     int claimable = 0;
+    // After the daub the next-ball request answered true: a new ball, or the round's ball
+    // shown again (paused, or every card complete).
+    bool ballAdvanced = false;
 };
 
 enum class NextBallOutcome {

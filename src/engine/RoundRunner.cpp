@@ -17,7 +17,7 @@ RoundRunner::RoundRunner(RoundRunnerSettings settings)
 
 RoundReport RoundRunner::playRound(ChapterData* chapter, int bet, int cards) {
     beginRound(chapter, bet, cards);
-    while (!_engine->allCheckersDone && _engine->getRemainingSeconds() > 0)
+    while (!_engine->isRoundOver())
         playBall();
     return endRound();
 }
@@ -76,7 +76,7 @@ void RoundRunner::daubCurrentBall() {
 }
 
 void RoundRunner::tapCell(int cellIndex) {
-    if (_engine->tapCell(cellIndex).daubed) _engine->nextBall();
+    _engine->tapCell(cellIndex);
     countNewBall();
     showCard(cellIndex / GameDataManager::kCellsPerCard);
 }
@@ -106,7 +106,7 @@ void RoundRunner::claim(int card) {
 void RoundRunner::claimCards() {
     for (int card = 0; card < _engine->getCardCount(); ++card) {
         if (!_engine->isCardOpen(card)) continue;
-        if (_engine->countCompletePatterns(card) > _engine->checkerBingos[card]) claim(card);
+        if (_engine->claimablePatterns(card) > 0) claim(card);
     }
 }
 

@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
-#include "profile/StringKit.h"
 
 namespace {
 
 using ClockHoldTest = EngineTest;
-
-int64_t now() {
-    return StringKit::getcurrentTimeSceconds();
-}
 
 TEST_F(ClockHoldTest, TheClockStaysStoppedUntilTheLastHoldIsGivenBack) {
     startRound(1);

@@ -8,6 +8,7 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "profile/StringKit.h"
 #include "support/TestChapters.h"
 
 void EngineTest::SetUp() {
@@ -104,6 +105,10 @@ void EngineTest::listenFor(const std::string& eventName) {
 
 int EngineTest::heard(const std::string& eventName) const {
     return static_cast<int>(std::count(_heard.begin(), _heard.end(), eventName));
+}
+
+int64_t EngineTest::now() {
+    return StringKit::getcurrentTimeSceconds();
 }
 
 void EngineTest::advanceSeconds(double seconds) {

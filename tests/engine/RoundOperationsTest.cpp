@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
-#include "profile/StringKit.h"
 #include "profile/User.h"
 
 namespace {
 
 using RoundOperationsTest = EngineTest;
-
-int64_t now() {
-    return StringKit::getcurrentTimeSceconds();
-}
 
 TEST_F(RoundOperationsTest, ATapAnswersWhatItCreditedOrThePenalty) {
     startRound(1);
@@ -25,6 +20,7 @@ TEST_F(RoundOperationsTest, ATapAnswersWhatItCreditedOrThePenalty) {
     EXPECT_FALSE(wrong.daubed);
     EXPECT_TRUE(wrong.penalty);
     EXPECT_EQ(engine->gameEndTime, end - GameDataManager::kPenaltySeconds);
+    const BingoBall* ball = engine->currentBall;
     const DaubOutcome right = engine->tapCell(4);
     EXPECT_TRUE(right.daubed);
     EXPECT_EQ(right.credit.kind, CellKind::kCoins);
@@ -32,10 +28,23 @@ TEST_F(RoundOperationsTest, ATapAnswersWhatItCreditedOrThePenalty) {
     EXPECT_EQ(right.credit.experience, 1);
     EXPECT_EQ(right.claimable, 1);  // row 0 waits for its claim
     EXPECT_EQ(engine->winCoins, 300);
-    // The ball is daubed, so it is open on no card: a wrong tap now costs nothing.
+    EXPECT_TRUE(right.ballAdvanced);
+    EXPECT_NE(engine->currentBall.get(), ball);
+    // A ball open on no card (its cell is daubed): a wrong tap costs nothing.
+    callNumberOf(0, 0);
     const DaubOutcome late = engine->tapCell(6);
     EXPECT_FALSE(late.penalty);
     EXPECT_EQ(engine->gameEndTime, end - GameDataManager::kPenaltySeconds);
+}
+
+TEST_F(RoundOperationsTest, ADaubWhileTheBallIsOnItsWayKeepsTheBall) {
+    startRound(1);
+    callNumberOf(0, 0);
+    const BingoBall* ball = engine->currentBall;
+    const DaubOutcome outcome = engine->tapCell(0, false);
+    EXPECT_TRUE(outcome.daubed);
+    EXPECT_FALSE(outcome.ballAdvanced);
+    EXPECT_EQ(engine->currentBall.get(), ball);
 }
 
 TEST_F(RoundOperationsTest, NextBallAndClaimTakeThePenaltyOnlyWhenTheyGetNothing) {

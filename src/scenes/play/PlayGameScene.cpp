@@ -306,7 +306,7 @@ void PlayGameScene::createCountDownShow(float) {
     const int seconds = static_cast<int>(round.getRemainingSeconds());
     playWarnings(seconds, _lastSeconds);
     _lastSeconds = seconds;
-    if (seconds <= 0 || round.allCheckersDone) {
+    if (round.isRoundOver()) {
         round.finishRound();
         roundOver();
     }
@@ -369,7 +369,8 @@ void PlayGameScene::readyGo() {
 
 // ---- balls and daubs ---------------------------------------------------------------------------
 
-// Pressed by the player (a sender) or after a correct daub; nothing while the ball still flies.
+// The next-ball button (a sender), or a call without one, which never costs time; nothing
+// while the ball still flies. A daub asks for the next ball itself (GameDataManager::tapCell).
 void PlayGameScene::nextBall(fw::Ref* sender) {
     if (child(kBallSprite)->getNumberOfRunningActions() > 0) return;
     if (!sender) {
@@ -417,11 +418,10 @@ void PlayGameScene::showBallPicture() {
 
 void PlayGameScene::clickBall(fw::Ref* item) {
     const int index = static_cast<fw::Node*>(item)->getTag();
-    const DaubOutcome outcome = engine().tapCell(index);
-    if (outcome.daubed)
-        nextBall(nullptr);
-    else if (outcome.penalty)
-        PlayTimeCutAnim();
+    const bool ballInView = child(kBallSprite)->getNumberOfRunningActions() == 0;
+    const DaubOutcome outcome = engine().tapCell(index, ballInView);
+    if (outcome.ballAdvanced && !engine().isPaused) updateBingoBall();
+    if (outcome.penalty) PlayTimeCutAnim();
     updateCheckerBorder(index / GameDataManager::kCellsPerCard);
 }
 
