@@ -682,6 +682,11 @@ int GameDataManager::payStarPrize() {
     return pot;
 }
 
+bool GameDataManager::isBonusOverDue() const {
+    return chapterData && chapterData->bonusEndTime < nowSeconds() && !chapterData->requestYet &&
+           _roundRunning && !isPaused;
+}
+
 void GameDataManager::markBonusOverShown() {
     if (!chapterData) return;
     chapterData->requestYet = true;

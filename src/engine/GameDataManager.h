@@ -107,6 +107,8 @@ public:
     bool takeFirstStarTip();
     // Pays the chapter's pot in coins and starts its star cycle again; answers the coins paid.
     int payStarPrize();
+    // The chapter's bonus timer ran out while the round runs and the popup was not shown for it.
+    bool isBonusOverDue() const;
     // The bonus-over popup is shown once per timer: remembered and saved.
     void markBonusOverShown();
     int bonusExtensionPrice() const;

@@ -150,8 +150,11 @@ TEST_F(RoundOperationsTest, TheChaptersStarsDuringARound) {
     EXPECT_EQ(chapter()->bonusPot, ChapterData::kDefaultBonusPot);
     EXPECT_TRUE(engine->noBonusStar);
     chapter()->requestYet = false;
+    chapter()->bonusEndTime = static_cast<int>(now()) - 1;
+    EXPECT_TRUE(engine->isBonusOverDue());
     engine->markBonusOverShown();
     EXPECT_TRUE(chapter()->requestYet);
+    EXPECT_FALSE(engine->isBonusOverDue());
     chapter()->bonusPot = 12000;
     User::Instance()->chips = 11;
     EXPECT_EQ(engine->bonusExtensionPrice(), 12);

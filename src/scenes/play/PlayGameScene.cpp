@@ -577,7 +577,7 @@ void PlayGameScene::flushBonus(float) {
     const int64_t left = _chapter->bonusEndTime - StringKit::getcurrentTimeSceconds();
     auto* timer = static_cast<fw::ui::Text*>(child(kBonusTimer));
     timer->setString(StringKit::getTimeStringHHMMSS(std::max<int64_t>(left, 0)));
-    if (left < 0 && !_chapter->requestYet && _roundStarted && !engine().isPaused) openBonusOver();
+    if (engine().isBonusOverDue()) openBonusOver();
 }
 
 // The prize prompt holds the round until it is closed ("restartBonus", tipsCallBack).
