@@ -24,10 +24,24 @@ constexpr std::string_view kLogTag = "GameDataManager";
 constexpr int kMaxBonusStars = 5;
 constexpr int kCompleteBingos = 3;  // a card is complete with more than this many bingos
 constexpr int kDaubBonusPot = 50;
-constexpr int kExperienceCellXp = 20;
-constexpr int kCoinsCellCoins = 300;
-constexpr int kChipsCellChips = 10;
 constexpr int kTimeCellSeconds = 10;
+
+// What a daub pays by the cell's kind (index = kind + 1): its experience, and the amount its
+// bonus label shows (coins for a coins cell, chips for a chips cell, one of anything else).
+struct CellPay {
+    int experience;
+    int bonusAmount;
+};
+constexpr CellPay kCellPay[14] = {
+    {1, 0},                             // none
+    {1, 1},                             // puzzle piece
+    {1, 1},                             // star
+    {20, 0},                            // experience: 20 instead of the usual 1
+    {1, 300}, {1, 10},                  // coins, chips
+    {1, 1},   {1, 1},  {1, 1},          // double payout, box, time
+    {1, 1},   {1, 1},  {1, 1}, {1, 1},  // never on a cell: the daubing power-ups
+    {1, 1},                             // bingo
+};
 constexpr int kFullCharge = 3;
 // A bounded random search gives up after this many draws and takes the first match in order.
 constexpr int kMaxRandomTries = 100000;
@@ -405,11 +419,11 @@ void GameDataManager::clickRightBall(BingoBall* cell) {
     cell->isDaubed = true;
     cell->isRewarded = true;
     cell->isWrong = false;
+    const CellCredit credit = creditOf(cell->kind);
     if (chapterData) {
-        chapterData->bonusPot += kDaubBonusPot;
+        chapterData->bonusPot += credit.pot;
         chapterData->saveLocalData();
     }
-    const CellCredit credit = creditOf(cell->kind);
     winXp += credit.experience;
     applyCellKind(cell->kind);
 }
@@ -444,16 +458,8 @@ void GameDataManager::applyCellKind(CellKind kind) {
 }
 
 CellCredit GameDataManager::creditOf(CellKind kind) {
-    CellCredit credit;
-    credit.kind = kind;
-    credit.experience = kind == CellKind::kExperience ? kExperienceCellXp : 1;
-    credit.pot = kDaubBonusPot;
-    const bool placed = kind != CellKind::kNone && kind != CellKind::kExperience;
-    credit.bonusAmount = kind == CellKind::kCoins   ? kCoinsCellCoins
-                         : kind == CellKind::kChips ? kChipsCellChips
-                         : placed                   ? 1
-                                                    : 0;
-    return credit;
+    const CellPay& pay = kCellPay[idOf(kind) + 1];
+    return CellCredit{kind, pay.experience, kDaubBonusPot, pay.bonusAmount};
 }
 
 void GameDataManager::collectBonusStar() {
