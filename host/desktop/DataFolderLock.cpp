@@ -15,22 +15,22 @@ DataFolderLock::~DataFolderLock() {
     if (_fd >= 0) ::close(_fd);
 }
 
-bool DataFolderLock::acquire(const std::string& folder, std::string& error) {
+DataFolderLock::Outcome DataFolderLock::acquire(const std::string& folder, std::string& why) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot open the data folder " + folder + ": " + std::strerror(errno);
-        return false;
+        why = "cannot open the data folder " + folder + ": " + std::strerror(errno);
+        return Outcome::kUnavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
-        error = held ? "the game is already running on the data folder " + folder
-                     : "cannot lock the data folder " + folder + ": " + std::strerror(errno);
+        why = held ? "the game is already running on the data folder " + folder
+                   : "cannot lock the data folder " + folder + ": " + std::strerror(errno);
         ::close(fd);
-        return false;
+        return held ? Outcome::kHeldElsewhere : Outcome::kUnavailable;
     }
     if (_fd >= 0) ::close(_fd);
     _fd = fd;
-    return true;
+    return Outcome::kLocked;
 }
 
 }  // namespace tidewick::host

@@ -9,14 +9,22 @@ namespace tidewick::host {
 
 class DataFolderLock {
 public:
+    enum class Outcome {
+        kLocked,
+        // Another process holds the folder: this copy must not touch it.
+        kHeldElsewhere,
+        // The folder cannot be opened (it could not be made): there is nothing to guard, and the
+        // store, which cannot write there either, keeps the game's progress in memory.
+        kUnavailable,
+    };
+
     DataFolderLock() = default;
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Takes the lock on `folder`; false with `error` saying why when another process holds it
-    // or the folder cannot be opened.
-    bool acquire(const std::string& folder, std::string& error);
+    // Takes the lock on `folder`; `why` says what stood in the way of anything but kLocked.
+    Outcome acquire(const std::string& folder, std::string& why);
 
 private:
     int _fd = -1;

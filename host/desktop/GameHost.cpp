@@ -21,6 +21,7 @@
 #include "desktop/SettingsDump.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/base/Log.h"
 #include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/HostCallbacks.h"
@@ -85,10 +86,12 @@ int GameHost::run() {
     // The report shuts down inside its own scratch folder.
     if (_options.economyRounds > 0) return runEconomy();
     // Before anything reads or writes the store: a second copy on this folder touches nothing.
-    if (!_dataFolderLock.acquire(fw::DataDirectory::get(), error)) {
+    const auto lock = _dataFolderLock.acquire(fw::DataDirectory::get(), error);
+    if (lock == DataFolderLock::Outcome::kHeldElsewhere) {
         std::fprintf(stderr, "tidewick: %s\n", error.c_str());
         return kAlreadyRunning;
     }
+    if (lock == DataFolderLock::Outcome::kUnavailable) fw::Log::warning("GameHost", error);
     if (!_options.presetSettings.empty() && !PresetSettings::apply(_options.presetSettings)) {
         std::fprintf(stderr, "tidewick: could not store the --set values in %s\n",
                      fw::DataDirectory::get().c_str());
