@@ -105,6 +105,21 @@ TEST_F(HostileFilesTest, AnAbsurdParticleCountIsClampedWithAWarning) {
     }
 }
 
+// 100,000 dictionaries one inside the other: refused whole (neither reading nor freeing such a
+// tree may exhaust the stack), as an unreadable sheet.
+TEST_F(HostileFilesTest, APropertyListNestedTooDeepIsRefused) {
+    std::string opening, closing;
+    for (int i = 0; i < 100000; ++i) {
+        opening += "<dict><key>k</key>";
+        closing += "</dict>";
+    }
+    writeText("deep.plist", "<plist version=\"1.0\"><dict><key>frames</key>" + opening +
+                                "<true/>" + closing + "</dict></plist>");
+    LogCapture log;
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("deep.plist", "page.png");
+    EXPECT_EQ(log.warningsWith("missing or unreadable sprite sheet \"deep.plist\""), 1);
+}
+
 // A data file beyond its cap is not read (one warning), so it cannot fill memory; a device
 // that never ends is refused as soon as the cap is passed.
 TEST_F(HostileFilesTest, FilesBeyondTheirSizeCapAreRefused) {
