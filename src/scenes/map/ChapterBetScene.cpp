@@ -336,10 +336,7 @@ void ChapterBetScene::beginGame(fw::Ref*) {
         return;
     }
     user->addChips(-cost);
-    GameDataManager* round = GameDataManager::getInstance();
-    round->setChapterData(chapter);
-    round->setBet(betIndex);
-    round->setBallNum(cardCount);
+    GameDataManager::getInstance()->prepareRound(chapter, betIndex, cardCount);
     Navigator::showPlay(chapter);
 }
 
