@@ -156,10 +156,7 @@ void GuideManager::startGuidedRound() {
     if (chapter == nullptr) return;
     // The guided round is paid for even when the player has fewer chips.
     User::Instance()->addChips(-kGuidedRoundChips);
-    GameDataManager* engine = GameDataManager::getInstance();
-    engine->setChapterData(chapter);
-    engine->setBet(kGuidedRoundBet);
-    engine->setBallNum(kGuidedRoundCards);
+    GameDataManager::getInstance()->prepareRound(chapter, kGuidedRoundBet, kGuidedRoundCards);
     replaceRunningScene(PlayGameScene::createScene(chapter));
 }
 
