@@ -13,7 +13,6 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlayGameScene.h"
 #include "shell/GameConstants.h"
 #include "shell/GameSound.h"
 #include "shell/Navigator.h"
