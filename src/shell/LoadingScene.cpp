@@ -17,8 +17,8 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/RequiredNodes.h"
 #include "profile/User.h"
-#include "scenes/map/SceneLinks.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/Navigator.h"
 #include "shell/SoundPreloader.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool LoadingScene::init() {
     functions->CacheAdvertise();
     startSoundPreloading();
     // Made now, so a game whose map cannot be built stops at start-up instead of on this screen.
-    _nextScene = SceneLinks::mapScene(User::Instance()->mapIndex);
+    _nextScene = Navigator::mapScene(User::Instance()->mapIndex);
     return _nextScene != nullptr;
 }
 
@@ -108,7 +108,7 @@ void LoadingScene::onEnterTransitionDidFinish() {
 void LoadingScene::onAnimationEnd() {
     if (!_nextScene) return;
     fw::RefPtr<fw::Scene> next = std::move(_nextScene);
-    fw::Director::getInstance()->replaceScene(next.get());
+    Navigator::show(next.get());
     // The pictures stop cycling, so the freed textures are not loaded again while the screen
     // fades out.
     if (_progress) _progress->stopAllActions();

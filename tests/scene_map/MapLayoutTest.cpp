@@ -12,10 +12,10 @@
 #include "framework/ui/Text.h"
 #include "scenes/map/ChapterBetScene.h"
 #include "scenes/map/ChooseMissionScene.h"
-#include "scenes/map/TopBarView.h"
 #include "support/BuiltAssets.h"
 #include "support/LayoutEdits.h"
 #include "support/LogCapture.h"
+#include "widgets/TopBar.h"
 
 namespace fwtest {
 namespace {
@@ -35,7 +35,7 @@ protected:
 // A top bar without the chips counter leaves the map (and the bet scene on the same bar)
 // unmade, with the layout and node named, instead of a screen that looks its nodes up later.
 TEST_F(MapLayoutRefusedTest, ATopBarLackingACounterKeepsTheMapAndTheBetSceneFromBeingMade) {
-    writeLayoutWithout(dataDirectory().path(), "mianScene", TopBarView::kChips);
+    writeLayoutWithout(dataDirectory().path(), "mianScene", TopBar::kChips);
     LogCapture log;
     EXPECT_EQ(ChooseMissionScene::createScene(1), nullptr);
     EXPECT_EQ(ChapterBetScene::createScene(nullptr), nullptr);

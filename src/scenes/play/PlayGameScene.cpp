@@ -36,22 +36,21 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
-#include "scenes/map/GuideManager.h"
 #include "scenes/play/BingoCelebration.h"
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayLayout.h"
-#include "scenes/play/PlaySeams.h"
 #include "scenes/play/PowerUpMeter.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "scenes/play/TouchCover.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventAddGameTime;
 using tidewick::kEventRestartBonus;
@@ -80,10 +79,6 @@ struct Warning {
 };
 constexpr Warning kWarnings[] = {
     {15, 0, 15, "last15.mp3"}, {10, 15, 10, "last10_1.mp3"}, {5, 10, 5, "last10_2.mp3"}};
-
-void play(const char* sound) {
-    CFunctionalManager::getInstance()->playEffectSound(sound);
-}
 
 GameDataManager& engine() {
     return *GameDataManager::getInstance();
@@ -196,7 +191,7 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
     flushBonus(0);
     flushBonusStar();
     schedule([this](float dt) { flushBonus(dt); }, 1.0f, "flushBonus");
-    if (GuideManager::getInstance()->checkGuide(kGuideStep, this)) {
+    if (Navigator::checkGuide(kGuideStep, this)) {
         waitForGuide();
         return;
     }
@@ -206,8 +201,8 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
 // The guide holds the start of the player's first round until its panel is done.
 void PlayGameScene::waitForGuide() {
     auto self = std::make_shared<fw::EventListenerCustom*>(nullptr);
-    *self = fw::EventListenerCustom::create(
-        GuideManager::kEventGuideOver, [this, self](fw::EventCustom*) {
+    *self =
+        fw::EventListenerCustom::create(tidewick::kEventGuideOver, [this, self](fw::EventCustom*) {
             // Copied out first: removing the listener may free this very callback.
             PlayGameScene* scene = this;
             fw::EventListenerCustom* listener = *self;
@@ -266,7 +261,7 @@ void PlayGameScene::startGame(float) {
 
 void PlayGameScene::showCountDownText() {
     popText(kCountDownTexts[_countDown], 3.0f, 0.5f, 0, {});
-    if (_countDown == 3) play("321go.mp3");
+    if (_countDown == 3) GameSound::play("321go.mp3");
     --_countDown;
 }
 
@@ -324,7 +319,7 @@ void PlayGameScene::playWarnings(int seconds, int previous) {
     for (size_t i = 0; i < std::size(kWarnings); ++i) {
         const Warning& w = kWarnings[i];
         if (previous > w.above && (w.upTo == 0 || previous <= w.upTo) && seconds <= w.atMost) {
-            _warningSounds[i] = CFunctionalManager::getInstance()->playEffectSound(w.sound);
+            _warningSounds[i] = GameSound::play(w.sound);
             return;
         }
     }
@@ -338,7 +333,7 @@ void PlayGameScene::playWarnings(int seconds, int previous) {
 }
 
 void PlayGameScene::roundOver() {
-    play("round_over.mp3");
+    GameSound::play("round_over.mp3");
     popText("round over", 1.5f, 1.0f, 0.8f, [this] { DoGameLogic(); });
 }
 
@@ -348,7 +343,7 @@ void PlayGameScene::DoGameLogic() {
         openTimeOffer();
         return;
     }
-    fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+    Navigator::showResult();
 }
 
 void PlayGameScene::openTimeOffer() {
@@ -361,7 +356,7 @@ void PlayGameScene::readyGo() {
     runAction(fw::Sequence::create(
         fw::DelayTime::create(1.0f), fw::CallFunc::create([this] {
             popText("ready", 1.5f, 0.5f, 0, {});
-            play("ready_go.mp3");
+            GameSound::play("ready_go.mp3");
         }),
         fw::DelayTime::create(0.5f),
         fw::CallFunc::create([this] { popText("go", 1.5f, 0.5f, 0, {}); }),
@@ -379,17 +374,17 @@ void PlayGameScene::nextBall(fw::Ref* sender) {
         return;
     }
     if (engine().pressNextBall() == NextBallOutcome::kCalled) {
-        play("click.mp3");
+        GameSound::click();
         if (!engine().isPaused) updateBingoBall();
         return;
     }
     PlayTimeCutAnim();
-    play("bad_daub.mp3");
+    GameSound::play("bad_daub.mp3");
     PlayEffects::shake(child(kNextButton));
 }
 
 void PlayGameScene::updateBingoBall() {
-    play("next_ball.mp3");
+    GameSound::play("next_ball.mp3");
     fw::Node* ball = child(kBallSprite);
     ball->stopAllActions();
     ball->runAction(
@@ -414,7 +409,8 @@ void PlayGameScene::showBallPicture() {
     number->setTextColor(fw::Color4B(67, 44, 10, 240));
     number->setPosition(50, 28);
     number->setString(std::to_string(current->number));
-    play((std::string(kBallLetters[column]) + std::to_string(current->number) + ".mp3").c_str());
+    GameSound::play(
+        (std::string(kBallLetters[column]) + std::to_string(current->number) + ".mp3").c_str());
 }
 
 void PlayGameScene::clickBall(fw::Ref* item) {
@@ -430,7 +426,7 @@ void PlayGameScene::clickBall(fw::Ref* item) {
 
 void PlayGameScene::pageDown(fw::Ref*) {
     if (engine().isPaused) return;
-    play("card_flip.mp3");
+    GameSound::play("card_flip.mp3");
     _page = _page % _pageCount + 1;
     engine().turnToPage(_page);
     updateCheckerBorder();
@@ -438,7 +434,7 @@ void PlayGameScene::pageDown(fw::Ref*) {
 
 void PlayGameScene::pageUp(fw::Ref*) {
     if (engine().isPaused) return;
-    play("card_flip.mp3");
+    GameSound::play("card_flip.mp3");
     _page = _page > 1 ? _page - 1 : _pageCount;
     engine().turnToPage(_page);
     updateCheckerBorder();
@@ -495,7 +491,7 @@ CardStage PlayGameScene::cardStage(fw::Node* place, int card) {
     stage.marks = markShowing();
     stage.numbers = &_numbers;
     stage.onCellTap = [this](fw::Ref* item) { clickBall(item); };
-    stage.onClaim = [this, card] { claimBingo(card); };
+    stage.onClaim = [this, card](fw::Ref*) { claimBingo(card); };
     stage.onStarLanded = [this] { flushBonusStar(); };
     return stage;
 }
@@ -507,7 +503,7 @@ void PlayGameScene::claimBingo(int card) {
             break;
         case ClaimOutcome::kPenalty:
             PlayTimeCutAnim();
-            play("bad_bingo.mp3");
+            GameSound::play("bad_bingo.mp3");
             break;
         case ClaimOutcome::kRefused:
             break;
@@ -518,7 +514,7 @@ void PlayGameScene::showBingo(int card) {
     static constexpr const char* kSounds[] = {"bingo.mp3", "bingo2.mp3", "bingo3.mp3",
                                               "bingo4.mp3"};
     const int bingos = std::clamp(engine().checkerBingos[card], 1, 4);
-    play(kSounds[bingos - 1]);
+    GameSound::play(kSounds[bingos - 1]);
     updateCheckerBorder(card);
     // When every card is complete the round ends right after the celebration.
     auto finished = [this] {
@@ -528,10 +524,10 @@ void PlayGameScene::showBingo(int card) {
 }
 
 void PlayGameScene::showResult(fw::Ref*) {
-    play("close_menu.mp3");
+    GameSound::play(GameSound::kClose);
     engine().finishRound();
     User::Instance()->adPlace = 0;
-    fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+    Navigator::showResult();
 }
 
 // ---- clock animations and the bonus stars
@@ -583,11 +579,11 @@ void PlayGameScene::flushBonus(float) {
 
 // The prize prompt holds the round until it is closed ("restartBonus", tipsCallBack).
 void PlayGameScene::openStarPrize() {
-    play("bonus_get.mp3");
+    GameSound::play("bonus_get.mp3");
     _starPrizeHold = engine().holdClock(HoldReason::kStarPrize);
     _starPrizePending = false;
-    if (PromptTip* prize = PromptTip::create(1, kEventRestartBonus, ""))
-        fw::Director::getInstance()->getRunningScene()->addChild(prize, kPromptZOrder);
+    Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 1, kEventRestartBonus,
+                             kPromptZOrder);
 }
 
 void PlayGameScene::showFirstStarTip() {
