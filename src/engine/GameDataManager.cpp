@@ -14,6 +14,7 @@
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Log.h"
 #include "framework/platform/HttpClient.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/platform/SettingsStore.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
@@ -482,6 +483,7 @@ int64_t GameDataManager::getRemainingSeconds() const {
 // ---- results, jackpots, helpers --------------------------------------------------------------
 
 void GameDataManager::fillUserData() {
+    fw::SettingsScope scope;
     User* user = User::Instance();
     user->addChips(winChips);
     user->addCoins(winCoins);
@@ -698,7 +700,7 @@ void GameDataManager::finishPropUse() {
 // ---- server time -----------------------------------------------------------------------------
 
 void GameDataManager::getSpecialBonusTime() {
-    std::string host = fw::SettingsStore::getInstance()->getStringForKey(kServerTimeHostKey);
+    std::string host = serverTimeHost;
     if (!isHttpAddress(host)) {
         failServerTime(host.empty() ? "no server-time host is set"
                                     : "not an http address: " + host);

@@ -8,6 +8,7 @@
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
 #include "framework/base/Log.h"
+#include "framework/platform/SettingsScope.h"
 #include "profile/User.h"
 
 namespace {
@@ -94,7 +95,15 @@ ResultAwards::BoxPrize ResultAwards::drawBoxPrize() {
     return prize;
 }
 
+int ResultAwards::settleRound(GameDataManager& engine) {
+    fw::SettingsScope scope;
+    const int bingos = computePayout(engine);
+    engine.fillUserData();
+    return bingos;
+}
+
 void ResultAwards::payBox(const BoxPrize& prize) {
+    fw::SettingsScope scope;
     User* user = User::Instance();
     user->addChips(prize.chips);
     user->addCoins(prize.coins);
@@ -111,6 +120,7 @@ void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
 }
 
 void ResultAwards::settleRemaining(GameDataManager& engine) {
+    fw::SettingsScope scope;
     for (; engine.winBoxes > 0; --engine.winBoxes)
         payBox(drawBoxPrize());
     ChapterData* chapter = engine.chapterData.get();

@@ -8,6 +8,7 @@
 
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/ui/Button.h"
@@ -113,8 +114,11 @@ void ChangeCoins::sliderCallBack(fw::Ref* sender, int event) {
 void ChangeCoins::change(fw::Ref*) {
     playSound(kClickSound);
     User* user = User::Instance();
-    user->addChips(-chipsToChange);
-    user->addCoins(coinsToGet);
+    {
+        fw::SettingsScope scope;
+        user->addChips(-chipsToChange);
+        user->addCoins(coinsToGet);
+    }
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);
     close(false);

@@ -21,6 +21,7 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/Text.h"
+#include "popups/LevelUpPrompt.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/SceneLinks.h"
@@ -207,6 +208,7 @@ void ChapterBetScene::setUpBetPanel() {
 void ChapterBetScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
     User::Instance()->TryShowAd(0);
+    LevelUpPrompt::announcePending(this);
 }
 
 // The remembered bet of the last round wins over the chapter's default; either is brought into

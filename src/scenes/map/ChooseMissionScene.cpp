@@ -27,6 +27,7 @@
 #include "framework/scene/TransitionFadeTR.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
+#include "popups/LevelUpPrompt.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/CampaignCycle.h"
@@ -288,6 +289,7 @@ void ChooseMissionScene::WaitSendInstallAward(float) {
 void ChooseMissionScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
     CFunctionalManager::getInstance()->playBackGround(kMusic);
+    LevelUpPrompt::announcePending(this);
     const bool fromLoading = User::Instance()->fromLoading;
     if (fromLoading) {
         scheduleOnce([this](float) { checkInstallAwardAfterLoading(); }, kInstallCheckDelay,

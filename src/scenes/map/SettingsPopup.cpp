@@ -80,7 +80,6 @@ void SettingsPopup::addButton(int tag, fw::Vec2 position, const std::string& fra
 }
 
 void SettingsPopup::flip(int tag, bool* setting, bool restartsMusic) {
-    if (_closing) return;
     playEffect("click.mp3");
     *setting = !*setting;
     // Saved at once, so that a switch survives the game ending before the next save.
@@ -97,18 +96,17 @@ void SettingsPopup::showSwitch(int tag, bool on) {
 void SettingsPopup::close() {
     if (_closing) return;
     _closing = true;
+    ModalOverlay::stopControls(this);
     playEffect("close_menu.mp3");
     PopAnimation::popOut(this, kClosedScale, [this] { removeFromParent(); });
 }
 
 void SettingsPopup::askForSupport() {
-    if (_closing) return;
     playEffect("click.mp3");
     CFunctionalManager::getInstance()->SendEmail("");
 }
 
 void SettingsPopup::openExitPrompt() {
-    if (_closing) return;
     playEffect("click.mp3");
     ExitGame::create();
 }

@@ -9,6 +9,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
@@ -73,6 +74,7 @@ void BonusOverPopup::showChips() {
 }
 
 void BonusOverPopup::letTimerEnd() {
+    if (!beginClosing()) return;
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     _scene->chapterData->bonusEndTime = 0;
     _scene->flushBonusStar();
@@ -89,8 +91,14 @@ void BonusOverPopup::extendTimer() {
         }
         return;
     }
-    _scene->chapterData->SetBonusTime(kExtensionSeconds, false);
-    User::Instance()->addChips(-_price);
+    if (!beginClosing()) return;
+    {
+        // The hour bought is saved with its price.
+        fw::SettingsScope scope;
+        _scene->chapterData->SetBonusTime(kExtensionSeconds, false);
+        _scene->chapterData->saveLocalData();
+        User::Instance()->addChips(-_price);
+    }
     showTimer(_scene, _scene->chapterData->bonusEndTime - StringKit::getcurrentTimeSceconds());
     close();
 }

@@ -33,6 +33,7 @@ bool BonusStarTip::init() {
 }
 
 void BonusStarTip::close() {
+    if (!beginClosing()) return;
     PlayEffects::popOut(_tip, [this] {
         GameDataManager* engine = GameDataManager::getInstance();
         if (engine->isPaused) engine->resumeGame();

@@ -10,6 +10,7 @@
 #include "config/GameTheme.h"
 #include "config/ThemeFactory.h"
 #include "engine/GameDataManager.h"
+#include "engine/StarPrize.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/DelayTime.h"
 #include "framework/actions/EaseBackOut.h"
@@ -582,14 +583,10 @@ void PlayGameScene::showFirstStarTip() {
 void PlayGameScene::tipsCallBack() {
     GameDataManager& round = engine();
     round.noBonusStar = true;
-    User::Instance()->addCoins(chapterData->bonusPot);
+    const int pot = StarPrize::pay(*chapterData);
     CFunctionalManager::getInstance()->showParticleAni(
-        2.0f, fw::Director::getInstance()->getRunningScene(), "coins_shadow.png",
-        chapterData->bonusPot, fw::Vec2(120, 705), fw::Vec2(667, 705));
-    chapterData->bonusStars = 0;
-    chapterData->bonusEndTime = 0;
-    chapterData->bonusPot = ChapterData::kDefaultBonusPot;
-    chapterData->saveLocalData();
+        2.0f, fw::Director::getInstance()->getRunningScene(), "coins_shadow.png", pot,
+        fw::Vec2(120, 705), fw::Vec2(667, 705));
     starPrizePending = true;
     flushBonus(0);
     round.resumeGame();

@@ -34,7 +34,8 @@ bool TimeOfferPopup::init(PlayGameScene* scene) {
     bindButton(kTenSeconds, 10, 1000);
     bindButton(kTwentySeconds, 20, 2000);
     static_cast<fw::ui::Button*>(_panel->getChildByTag(kNoThanks))
-        ->addClickEventListener([](fw::Ref*) {
+        ->addClickEventListener([this](fw::Ref*) {
+            if (!beginClosing()) return;
             CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
             fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
         });
@@ -61,6 +62,7 @@ void TimeOfferPopup::buyTime(int seconds, int price) {
         }
         return;
     }
+    if (!beginClosing()) return;
     GameDataManager::getInstance()->gameEndTime += seconds;  // the paused clock's remainder
     _scene->PlayTimeAddAnim(seconds);
     User::Instance()->addCoins(-price);
