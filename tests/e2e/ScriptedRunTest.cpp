@@ -134,12 +134,12 @@ TEST_F(ScriptedRunTest, LevelUpsLeftByAnEarlyExitArePaidOnTheMapAndSurviveAResta
     const std::string profile = "--set guideIndex=8 --set level=19 --set levelProcess=749";
     ASSERT_EQ(play(script, profile), 0) << log();
     const auto result = dump("result.json")["settings"];
-    ASSERT_EQ(result["levelUpPending"], 2);
+    ASSERT_EQ(result.value("levelUpPending", 0), 2);
     const int chips = result["gems"];
     const auto first = dump("first_paid.json");
     EXPECT_TRUE(holds(first["scene"], "ChooseMissionScene"));
     EXPECT_EQ(first["settings"]["gems"], chips + 80);  // level 20
-    EXPECT_EQ(first["settings"]["levelUpPending"], 1);
+    EXPECT_EQ(first["settings"].value("levelUpPending", 0), 1);
     EXPECT_EQ(dump("second_paid.json")["settings"]["gems"], chips + 80 + 30);  // level 21
     EXPECT_EQ(dump("second_paid.json")["settings"]["levelUpPending"], 0);
     EXPECT_EQ(log().find("warning"), std::string::npos) << log();
@@ -149,7 +149,7 @@ TEST_F(ScriptedRunTest, LevelUpsLeftByAnEarlyExitArePaidOnTheMapAndSurviveAResta
     const std::string untilTheMap = script.substr(0, script.find("wait 1.4"));
     std::filesystem::remove_all(folder.file("data"));
     ASSERT_EQ(play(untilTheMap + "dump left\n", profile), 0) << log();
-    ASSERT_EQ(dump("left.json")["settings"]["levelUpPending"], 2);
+    ASSERT_EQ(dump("left.json")["settings"].value("levelUpPending", 0), 2);
     const int leftChips = dump("left.json")["settings"]["gems"];
     ASSERT_EQ(play("wait 15\ndump restarted\n"), 0) << log();
     EXPECT_EQ(dump("restarted.json")["settings"]["gems"], leftChips + 80 + 30);
