@@ -86,12 +86,23 @@ fw::Node* lastControl(fw::Node* root) {
     return controls.empty() ? nullptr : controls.back();
 }
 
+// Adds `popup` over the play scene, as the scene opens its popups.
+fw::Node* laidOver(PlayGameScene* play, fw::Node* popup) {
+    play->addChild(popup, 200);
+    return popup;
+}
+
 template <class T>
 T* childOfType(fw::Node* parent) {
     for (fw::Node* child : parent->getChildren()) {
         if (auto* found = dynamic_cast<T*>(child)) return found;
     }
     return nullptr;
+}
+
+fw::Node* openBonusOver(PlayGameScene* play) {
+    BonusOverPopup::open(play);
+    return childOfType<BonusOverPopup>(play);
 }
 
 struct PopupCase {
@@ -104,37 +115,16 @@ struct PopupCase {
 
 const PopupCase kPopups[] = {
     {"time offer, +10 s",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* popup = TimeOfferPopup::create(play);
-         play->addChild(popup, 200);
-         return popup;
-     },
+     [](PlayGameScene* play) { return laidOver(play, TimeOfferPopup::create(play)); },
      [](fw::Node* popup) { return controlTagged(popup, TimeOfferPopup::kTenSeconds); }},
-    {"bonus over, +1 hour",
-     [](PlayGameScene* play) -> fw::Node* {
-         BonusOverPopup::open(play);
-         return childOfType<BonusOverPopup>(play);
-     },
+    {"bonus over, +1 hour", openBonusOver,
      [](fw::Node* popup) { return controlTagged(popup, BonusOverPopup::kExtend); }},
-    {"bonus over, let it end",
-     [](PlayGameScene* play) -> fw::Node* {
-         BonusOverPopup::open(play);
-         return childOfType<BonusOverPopup>(play);
-     },
+    {"bonus over, let it end", openBonusOver,
      [](fw::Node* popup) { return controlTagged(popup, BonusOverPopup::kLetEnd); }},
-    {"first-star tip",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* tip = BonusStarTip::create();
-         play->addChild(tip, 200);
-         return tip;
-     },
+    {"first-star tip", [](PlayGameScene* play) { return laidOver(play, BonusStarTip::create()); },
      [](fw::Node* popup) { return static_cast<BonusStarTip*>(popup)->closeButton(); }},
     {"prompt tip",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* tip = PromptTip::create(2, "updateUserData", "");
-         play->addChild(tip, 200);
-         return tip;
-     },
+     [](PlayGameScene* play) { return laidOver(play, PromptTip::create(2, "updateUserData", "")); },
      [](fw::Node* popup) { return controlTagged(popup, PromptTip::kCloseButton); }},
     {"level-up prompt",
      [](PlayGameScene*) -> fw::Node* {
@@ -143,33 +133,14 @@ const PopupCase kPopups[] = {
          return childOfType<LevelUpPrompt>(fw::Director::getInstance()->getRunningScene());
      },
      nullptr},
-    {"shop",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* shop = Shopping::create();
-         play->addChild(shop, 200);
-         return shop;
-     },
+    {"shop", [](PlayGameScene* play) { return laidOver(play, Shopping::create()); },
      [](fw::Node* popup) { return controlTagged(popup, Shopping::kCloseButton); }},
     {"coin exchange, change",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* exchange = ChangeCoins::create();
-         play->addChild(exchange, 200);
-         return exchange;
-     },
+     [](PlayGameScene* play) { return laidOver(play, ChangeCoins::create()); },
      [](fw::Node* popup) { return controlTagged(popup, ChangeCoins::kExchangeButton); }},
-    {"skin shop",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* shop = SkinShopping::create();
-         play->addChild(shop, 200);
-         return shop;
-     },
+    {"skin shop", [](PlayGameScene* play) { return laidOver(play, SkinShopping::create()); },
      [](fw::Node* popup) { return controlTagged(popup, SkinShopping::kCloseTag); }},
-    {"head icons",
-     [](PlayGameScene* play) -> fw::Node* {
-         auto* icons = HeadIconScene::create();
-         play->addChild(icons, 200);
-         return icons;
-     },
+    {"head icons", [](PlayGameScene* play) { return laidOver(play, HeadIconScene::create()); },
      [](fw::Node* popup) { return controlTagged(popup, HeadIconScene::kCloseTag); }},
     {"exit prompt", [](PlayGameScene*) -> fw::Node* { return ExitGame::create(); },
      [](fw::Node* popup) { return controlTagged(popup, ExitGame::kNoTag); }},
