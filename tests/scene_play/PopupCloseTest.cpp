@@ -1,7 +1,7 @@
 // Every popup and prompt, laid over a round in play: the control that closes it is pressed, and
 // while it shrinks every control it has is pressed again, twice. Nothing may move a second time:
-// not the chips, coins, power-ups, sound switches, head icon or skin, not the round clock or the
-// bonus timer, and no further request reaches the host.
+// not the chips, coins, power-ups, sound switches, head icon or skin, not the bonus timer, no
+// bought time, and no further request reaches the host.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,6 +14,7 @@
 #include "framework/base/Director.h"
 #include "framework/scene/MenuItem.h"
 #include "framework/scene/Scene.h"
+#include "framework/ui/Text.h"
 #include "framework/ui/Widget.h"
 #include "popups/ChangeCoins.h"
 #include "popups/EarnPrompt.h"
@@ -44,15 +45,13 @@ struct Holdings {
     std::string style;
     int theme;
     bool music, effects;
-    int64_t roundClock;
     int bonusEnd;
     bool operator==(const Holdings&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Holdings& h) {
     return out << "chips " << h.chips << ", coins " << h.coins << ", props " << h.props
-               << ", style " << h.style << ", theme " << h.theme << ", clock " << h.roundClock
-               << ", bonus end " << h.bonusEnd;
+               << ", style " << h.style << ", theme " << h.theme << ", bonus end " << h.bonusEnd;
 }
 
 bool isControl(const fw::Node* node) {
@@ -101,7 +100,8 @@ T* childOfType(fw::Node* parent) {
 }
 
 fw::Node* openBonusOver(PlayGameScene* play) {
-    BonusOverPopup::open(play);
+    BonusOverPopup::open(
+        play, {static_cast<fw::ui::Text*>(play->child(PlayGameScene::kBonusTimer)), [] {}});
     return childOfType<BonusOverPopup>(play);
 }
 
@@ -115,7 +115,9 @@ struct PopupCase {
 
 const PopupCase kPopups[] = {
     {"time offer, +10 s",
-     [](PlayGameScene* play) { return laidOver(play, TimeOfferPopup::create(play)); },
+     [](PlayGameScene* play) {
+         return laidOver(play, TimeOfferPopup::create({[](int) {}, [] {}}));
+     },
      [](fw::Node* popup) { return controlTagged(popup, TimeOfferPopup::kTenSeconds); }},
     {"bonus over, +1 hour", openBonusOver,
      [](fw::Node* popup) { return controlTagged(popup, BonusOverPopup::kExtend); }},
@@ -165,9 +167,8 @@ class PopupCloseTest : public PlaySceneTest, public ::testing::WithParamInterfac
 protected:
     Holdings holdings() const {
         const User& user = *User::Instance();
-        return {user.chips,        user.coins,          user.getProp(),
-                user.style,        user.theme,          User::g_music_on,
-                User::g_effect_on, engine->gameEndTime, chapter->bonusEndTime};
+        return {user.chips, user.coins,       user.getProp(),    user.style,
+                user.theme, User::g_music_on, User::g_effect_on, chapter->bonusEndTime};
     }
 
     // Began on every control at once (and the middle of the screen), ended in the next frame.
@@ -205,12 +206,15 @@ TEST_P(PopupCloseTest, NoControlActsOnceTheCloseHasStarted) {
         tap(fw::Vec2(667, 375));
     }
     const Holdings afterFirstPress = holdings();
+    const int64_t secondsLeft = engine->getRemainingSeconds();
     const std::vector<std::string> hostCalls = host.takeCalls();
     ASSERT_NE(popup->getParent(), nullptr) << "the close is animated";
     pressEverything(popup.get());
     pressEverything(popup.get());
     stepSeconds(1.0);
     EXPECT_EQ(holdings(), afterFirstPress);
+    // The round clock may have run meanwhile, never gained bought time twice.
+    EXPECT_NEAR(engine->getRemainingSeconds(), secondsLeft, 2);
     EXPECT_EQ(host.takeCalls(), std::vector<std::string>())
         << "host calls before: " << hostCalls.size();
     EXPECT_EQ(popup->getParent(), nullptr) << "closed";

@@ -393,10 +393,7 @@ void ChapterBetScene::beginGame(fw::Ref*) {
         return;
     }
     user->addChips(-cost);
-    GameDataManager* round = GameDataManager::getInstance();
-    round->setChapterData(chapter);
-    round->setBet(betIndex);
-    round->setBallNum(cardCount);
+    GameDataManager::getInstance()->prepareRound(chapter, betIndex, cardCount);
     if (fw::Scene* play = SceneLinks::playScene(chapter))
         fw::Director::getInstance()->replaceScene(play);
 }

@@ -157,10 +157,7 @@ void GuideManager::startGuidedRound() {
     ChapterData* chapter = firstChapter();
     if (chapter == nullptr) return;
     chargeGuidedRoundOnce();
-    GameDataManager* engine = GameDataManager::getInstance();
-    engine->setChapterData(chapter);
-    engine->setBet(kGuidedRoundBet);
-    engine->setBallNum(kGuidedRoundCards);
+    GameDataManager::getInstance()->prepareRound(chapter, kGuidedRoundBet, kGuidedRoundCards);
     replaceRunningScene(PlayGameScene::createScene(chapter));
 }
 

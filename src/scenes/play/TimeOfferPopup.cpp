@@ -14,16 +14,15 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlayGameScene.h"
 #include "scenes/play/PlaySeams.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
 
 using tidewick::kEventUpdateUserData;
 
-bool TimeOfferPopup::init(PlayGameScene* scene) {
+bool TimeOfferPopup::init(Screen screen) {
     if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
-    _scene = scene;
+    _screen = std::move(screen);
     _panel = addCentredLayout(kLayout);
     if (!_panel) return true;
     showCoins();
@@ -55,20 +54,17 @@ void TimeOfferPopup::bindButton(int tag, int seconds, int price) {
 
 void TimeOfferPopup::buyTime(int seconds, int price) {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-    if (User::Instance()->coins < price) {
+    if (!GameDataManager::getInstance()->buySeconds(seconds, price)) {
         if (Shopping* shop = Shopping::create()) {
             shop->choiceCoins(nullptr);
             fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
         }
         return;
     }
-    if (!beginClosing()) return;
-    GameDataManager::getInstance()->gameEndTime += seconds;  // the paused clock's remainder
-    _scene->PlayTimeAddAnim(seconds);
-    User::Instance()->addCoins(-price);
-    PlayGameScene* scene = _scene;
-    PlayEffects::popOut(_panel, [this, scene] {
-        scene->readyGo();
+    beginClosing();
+    _screen.showTimeAdded(seconds);
+    PlayEffects::popOut(_panel, [this] {
+        _screen.goOn();
         removeFromParent();
     });
 }

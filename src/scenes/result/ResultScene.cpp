@@ -297,29 +297,32 @@ void ResultScene::updateUserData() {
 // ---- payout animations ----------------------------------------------------------------------
 
 void ResultScene::showChipsAni() {
-    showCurrencyAni(engine().winChips, kChipsPhase, User::Instance()->chips);
+    showCurrencyAni(ResultAwards::Tally::kChips, kChipsPhase, User::Instance()->chips);
 }
 
 void ResultScene::showCoinsAni() {
-    showCurrencyAni(engine().winCoins, kCoinsPhase, User::Instance()->coins);
+    showCurrencyAni(ResultAwards::Tally::kCoins, kCoinsPhase, User::Instance()->coins);
 }
 
 // The counter counts up to the profile's value while the panel's tally counts down to 0 and its
 // particles fly across.
-void ResultScene::showCurrencyAni(int& tally, const CurrencyPhase& phase, int total) {
-    if (_leaving || tally == 0) return;
+void ResultScene::showCurrencyAni(ResultAwards::Tally shown, const CurrencyPhase& phase,
+                                  int total) {
+    if (_leaving) return;
+    const int tally = ResultAwards::takeShown(engine(), shown);
+    if (tally == 0) return;
     ResultLabels::countTo(topBarNode(phase.counterTag), total, kCountSeconds);
     ResultLabels::dipAndCount(panelNode(phase.labelTag), tally, 0, kCountSeconds);
     CFunctionalManager::getInstance()->showParticleAni(kCountSeconds, resultPanel, phase.particle,
                                                        tally, phase.start,
                                                        screenPointIn(resultPanel, phase.counter));
-    tally = 0;
 }
 
 // Each level gained sweeps the bar once; the level text changes when the sweep ends.
 void ResultScene::showXpAni() {
-    int& tally = engine().winXp;
-    if (_leaving || tally == 0) return;
+    if (_leaving) return;
+    const int tally = ResultAwards::takeShown(engine(), ResultAwards::Tally::kExperience);
+    if (tally == 0) return;
     const User& user = *User::Instance();
     const int target = static_cast<int>(barPercent()) + 100 * user.levelUpPending;
     if (auto* bar = dynamic_cast<fw::ProgressTimer*>(
@@ -340,16 +343,15 @@ void ResultScene::showXpAni() {
     CFunctionalManager::getInstance()->showParticleAni(
         kCountSeconds, resultPanel, "xp_shadow.png", tally, kExperienceStart,
         screenPointIn(resultPanel, kExperienceTarget));
-    tally = 0;
 }
 
 // One box per call: it grows out of the panel to the middle of the screen, opens, shows its
 // prize and pays it; the next box follows 6 seconds later.
 void ResultScene::showBoxAni() {
-    int& boxes = engine().winBoxes;
+    const int boxes = engine().winBoxes;
     if (_leaving || boxes <= 0) return;
     ResultLabels::dipAndCount(panelNode(kWonBoxes), boxes, boxes - 1, kCountSeconds);
-    const ResultAwards::BoxPrize prize = ResultAwards::drawBoxPrize();
+    const ResultAwards::BoxPrize prize = ResultAwards::openNextBox(engine());
     _boxOnScreen = prize;
     fw::Sprite* box = fw::Sprite::createWithSpriteFrameName("box_ani_close.png");
     box->setPosition(kBoxStart);
@@ -362,8 +364,7 @@ void ResultScene::showBoxAni() {
                                                fw::MoveTo::create(kBoxGrowSeconds, centre)),
                              fw::CallFunc::create([this, box, prize] { openBox(box, prize); }),
                              fw::DelayTime::create(kBoxStaySeconds), fw::RemoveSelf::create()));
-    boxes -= 1;
-    if (boxes > 0) {
+    if (engine().winBoxes > 0) {
         runAction(fw::Sequence::create(fw::DelayTime::create(kBoxInterval),
                                        fw::CallFunc::create([this] { showBoxAni(); })));
     }
@@ -415,7 +416,7 @@ void ResultScene::payBox(fw::Node* amountText, ResultAwards::BoxPrize prize) {
 
 void ResultScene::showPuzzlesAni() {
     if (_leaving) return;
-    int& pieces = engine().winPuzzles;
+    const int pieces = engine().winPuzzles;
     if (pieces == 0 || chapter() == nullptr || chapter()->puzzleAwardYet) {
         finishRewards(kLevelUpDelay);  // pieces still counted are dropped
         return;
@@ -435,7 +436,7 @@ void ResultScene::flushPuzzle(float /*unused*/) {
     if (_leaving || round == nullptr) return;
     const int total = round->puzzlepieces;
     if (round->puzzleCount == total) {
-        round->puzzleAwardYet = true;
+        ResultAwards::markPuzzleComplete(*round);
         SceneLinks::showPromptTip(this, 0, tidewick::kEventUpdateChips);
         return;
     }
@@ -443,11 +444,8 @@ void ResultScene::flushPuzzle(float /*unused*/) {
         finishRewards(kLevelUpDelay);
         return;
     }
-    round->puzzleCount += 1;
-    round->randPuzzlepiecesIndex();
-    round->saveLocalData();
+    ResultAwards::layPiece(engine(), *round);
     showCollectedPieces();
-    engine().winPuzzles -= 1;
     if (engine().winPuzzles != 0) {
         runNow(&ResultScene::showPuzzlesAni);
     } else if (round->puzzleCount == total) {
@@ -460,12 +458,7 @@ void ResultScene::flushPuzzle(float /*unused*/) {
 void ResultScene::tipsCallBack() {
     ChapterData* round = chapter();
     if (_leaving || round == nullptr) return;
-    {
-        fw::SettingsScope scope;
-        round->puzzleCount += 1;
-        round->saveLocalData();
-        User::Instance()->addChips(round->puzzleAward);
-    }
+    ResultAwards::payCompletedPuzzle(*round);
     for (int tag = 1; tag <= round->puzzlepieces; ++tag) {
         if (fw::Node* cover = puzzleBoard->getChildByTag(tag)) cover->setVisible(true);
     }

@@ -66,7 +66,7 @@ private:
     void startTimeline();
 
     // Animations.
-    void showCurrencyAni(int& tally, const CurrencyPhase& phase, int total);
+    void showCurrencyAni(ResultAwards::Tally tally, const CurrencyPhase& phase, int total);
     void openBox(fw::Sprite* box, ResultAwards::BoxPrize prize);
     void payBox(fw::Node* amount, ResultAwards::BoxPrize prize);
     void showCollectedPieces();
