@@ -156,6 +156,25 @@ TEST_F(ScriptedRunTest, LevelUpsLeftByAnEarlyExitArePaidOnTheMapAndSurviveAResta
     EXPECT_EQ(dump("restarted.json")["settings"]["levelUpPending"], 0);
 }
 
+TEST_F(ScriptedRunTest, AFiveStarPrizeAtTheRoundsStartShowsOverThePlayScreenAndPaysOnce) {
+    ASSERT_EQ(play(scriptFile("star-prize.script"),
+                   "--set guideIndex=8 --set chapter1BonusStars=5 --set chapter1BonusPot=10900"),
+              0)
+        << log();
+    const auto shown = dump("prize_shown.json");
+    EXPECT_TRUE(holds(shown["scene"], "PromptTip"));
+    EXPECT_TRUE(holds(shown["scene"], "PlayGameScene"));
+    const int coins = shown["settings"]["coins"];
+    EXPECT_TRUE(holds(dump("prize_held.json")["scene"], "PromptTip")) << "it waits to be closed";
+    const auto paid = dump("prize_paid.json");
+    EXPECT_FALSE(holds(paid["scene"], "PromptTip"));
+    // The pot, with the 50 the card's free centre added as it appeared, paid once.
+    EXPECT_EQ(paid["settings"]["coins"], coins + 10900 + 50);
+    EXPECT_EQ(paid["settings"]["chapter1BonusStars"], 0);
+    EXPECT_EQ(paid["settings"]["chapter1BonusPot"], 10000);
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
 TEST_F(ScriptedRunTest, ALineThatCannotRunStopsWithItsNumber) {
     EXPECT_EQ(play("wait 1\nfly away\n"), 2);
     EXPECT_NE(log().find("line 2: unknown command \"fly\""), std::string::npos) << log();
