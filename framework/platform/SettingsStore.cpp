@@ -94,10 +94,6 @@ std::string errorText(sqlite3* db, const std::string& what) {
     return what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
 }
 
-}  // namespace
-
-namespace {
-
 // The statements every commit runs, prepared once on the first commit and kept until the store
 // closes: a commit then costs only the steps, not the parsing.
 struct CommitStatements {

@@ -1,6 +1,6 @@
-// What the round's actions write to the store: a daub (its pot, a star and the star's timer) and
-// a power-up (its daubs and the stock it takes) are one commit each; a claim writes nothing, its
-// bingos are paid at the settlement.
+// What the round's actions write to the store: a daub (its pot, a star and the star's timer), a
+// power-up (its daubs and the stock it takes) and a bought bonus hour (with its chips) are one
+// commit each; a claim writes nothing, its bingos are paid at the settlement.
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
@@ -41,6 +41,19 @@ TEST_F(ActionCommitsTest, APowerUpThatDaubsThreeCellsIsOneCommit) {
     ASSERT_TRUE(engine->useProp());
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(User::Instance()->getProp(idOf(CellKind::kDaubThree)), stock - 1);
+}
+
+TEST_F(ActionCommitsTest, TheBonusHourBoughtIsSavedWithItsPriceInOneCommit) {
+    startRound(1);
+    chapter()->bonusPot = 12000;  // the hour costs 12 chips
+    const int chips = User::Instance()->chips;
+    countCommits();
+    ASSERT_TRUE(engine->extendBonusTimer());
+    EXPECT_EQ(commits, 1);
+    fw::SettingsStore::destroyInstance();
+    auto* store = fw::SettingsStore::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("gems"), chips - 12);
+    EXPECT_EQ(store->getIntegerForKey(chapter()->bonustimekey), now() + 3600);
 }
 
 TEST_F(ActionCommitsTest, AClaimWritesNothing) {

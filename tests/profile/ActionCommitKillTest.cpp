@@ -17,7 +17,6 @@
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
 #include "engine/ResultAwards.h"
-#include "engine/StarPrize.h"
 #include "support/TestChapters.h"
 
 namespace {
@@ -65,7 +64,7 @@ protected:
     static void playActions(GameDataManager& engine, const std::function<void()>& after) {
         ResultAwards::settleRound(engine);
         after();
-        StarPrize::pay(*engine.chapterData);
+        engine.payStarPrize();
         after();
         User::Instance()->fillData(6, 13, true);  // chips, coins and power-ups
         after();
