@@ -8,9 +8,10 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
+#include "widgets/PopAnimation.h"
 
 bool ExitGame::isExistent = false;
 
@@ -75,7 +76,7 @@ void ExitGame::addButtons() {
     auto* yes = makeButton(kYesPicture, "Yes");
     yes->setPosition(520, 60);
     yes->addClickEventListener([](fw::Ref*) {
-        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+        GameSound::click();
         CFunctionalManager::getInstance()->exitGame();
     });
     _panel->addChild(yes, 1, kYesTag);
@@ -90,7 +91,7 @@ void ExitGame::close() {
     if (!beginClosing()) return;
     PopAnimation::popOut(_panel, 0.0f, [this] {
         fw::RefPtr<ExitGame> self(this);
-        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+        GameSound::click();
         removeFromParent();
         isExistent = false;
         ModalOverlay::releaseTextures({kPanelPicture, kBannerPicture, kNoPicture, kYesPicture});

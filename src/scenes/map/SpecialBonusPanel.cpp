@@ -18,6 +18,7 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void SpecialBonusPanel::SpecBonus_FreshUI() {
 }
 
 void SpecialBonusPanel::openBonus(fw::Ref* sender) {
-    CFunctionalManager::getInstance()->playEffectSound("collect_now.mp3");
+    GameSound::play("collect_now.mp3");
     {
         // The chips and the new period are one save.
         fw::SettingsScope scope;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fw::ui {
 class LayoutRoot;
