@@ -6,7 +6,6 @@
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
 #include "framework/platform/SettingsStore.h"
-#include "framework/ui/LayoutRoot.h"
 #include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
@@ -14,14 +13,6 @@
 
 namespace fwtest {
 namespace {
-
-PromptTip* findPrompt(fw::Node* node) {
-    if (auto* found = dynamic_cast<PromptTip*>(node)) return found;
-    for (fw::Node* child : node->getChildren()) {
-        if (PromptTip* found = findPrompt(child)) return found;
-    }
-    return nullptr;
-}
 
 class StarPrizeTest : public PlaySceneTest {
 protected:
@@ -34,16 +25,6 @@ protected:
         chapter->bonusStars = 5;
         chapter->bonusPot = 10900;
         chapter->saveLocalData();
-    }
-    // The prompt on the play screen, wherever it lies under the play layer.
-    PromptTip* prize() const { return play ? findPrompt(play) : nullptr; }
-    void closePrize() {
-        PromptTip* shown = prize();
-        ASSERT_NE(shown, nullptr);
-        tapNode(shown->getPromptNode()
-                    ->getChildByTag(PromptTip::kMessagePanel)
-                    ->getChildByTag(PromptTip::kCloseButton));
-        stepSeconds(0.6);
     }
     // The pot as the prompt shows it (the cards' free centres add to it as they appear).
     void notePot() { pot = chapter->bonusPot; }
@@ -67,14 +48,14 @@ TEST_F(StarPrizeTest, ARoundThatStartsWithFiveStarsShowsThePrizeOverThePlayScene
     winFiveStars();
     openRound(1);
     stepSeconds(kUntilRoundStarts);
-    ASSERT_NE(prize(), nullptr) << "the prompt lies on the play screen, not the outgoing one";
+    ASSERT_NE(shownPrize(), nullptr) << "the prompt lies on the play screen, not the outgoing one";
     notePot();
-    EXPECT_TRUE(prize()->isRunning());
+    EXPECT_TRUE(shownPrize()->isRunning());
     EXPECT_TRUE(engine->isPaused);
     closePrize();
     expectPaidOnceAndReset();
     stepSeconds(3.0);
-    EXPECT_EQ(prize(), nullptr);
+    EXPECT_EQ(shownPrize(), nullptr);
     EXPECT_EQ(User::Instance()->coins, coins + pot);
 }
 
@@ -85,7 +66,7 @@ TEST_F(StarPrizeTest, TheLastClaimWaitsForThePrizeWhichIsPaidBeforeTheResults) {
     ASSERT_TRUE(engine->allCheckersDone);
     winFiveStars();    // the fifth star came with the last daubs
     stepSeconds(1.0);  // the prize opens during the celebration
-    ASSERT_NE(prize(), nullptr);
+    ASSERT_NE(shownPrize(), nullptr);
     notePot();
     stepSeconds(6.0);  // the celebration is over; the round waits for the prize
     EXPECT_FALSE(playScreenGone());
