@@ -578,12 +578,13 @@ void PlayGameScene::flushBonus(float) {
 }
 
 // The prize prompt holds the round until it is closed ("restartBonus", tipsCallBack).
+// It lies on this screen, not on whatever scene runs: at the round's start that is still the
+// outgoing one, which would take the prompt, unpaid, with it.
 void PlayGameScene::openStarPrize() {
+    if (!Navigator::showPromptTip(this, 1, kEventRestartBonus, kPromptZOrder)) return;
     GameSound::play("bonus_get.mp3");
     _starPrizeHold = engine().holdClock(HoldReason::kStarPrize);
     _starPrizePending = false;
-    Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 1, kEventRestartBonus,
-                             kPromptZOrder);
 }
 
 void PlayGameScene::showFirstStarTip() {
