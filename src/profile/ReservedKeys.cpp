@@ -1,5 +1,5 @@
 // The profile's keys and the single-purpose keys of the map, the rate prompt, the campaign, the
-// purchases and the server time.
+// guide, the purchases and the server time.
 #include "profile/ReservedKeys.h"
 
 #include <set>
@@ -11,10 +11,10 @@ const std::set<std::string, std::less<>> kReserved = {
     "style", "name", "level", "levelProcess", "gems", "coins", "specialBonusTime", "theme",
     "gameMusice", "gameEffect", "headIconNum", "guideIndex", "mapIndex", "fingerIndex", "firstRun",
     "expireTime0", "expireTime1", "expireTime2", "waitInstall1", "waitInstall2", "waitInstall3",
-    "props", "hasIAB",
+    "props", "hasIAB", "levelUpPending",
     // Single-purpose keys.
     "rateLater", "isShowRate", "getRateAward", "activityTime", "campaignCheck", "installAward",
-    "installAfterLoading", "serverTimeHost"};
+    "installAfterLoading", "serverTimeHost", "guidedRoundPaid"};
 
 }  // namespace
 
