@@ -13,12 +13,12 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventUpdateUserData;
 
@@ -77,10 +77,8 @@ void BonusOverPopup::letTimerEnd() {
 void BonusOverPopup::extendTimer() {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     if (!engine().extendBonusTimer()) {
-        if (Shopping* shop = Shopping::create()) {
-            shop->choiceChips(nullptr);
-            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
-        }
+        Navigator::openShop(fw::Director::getInstance()->getRunningScene(),
+                            Navigator::ShopTab::Chips, kShopZOrder);
         return;
     }
     const ChapterData* chapter = engine().chapterData.get();

@@ -36,21 +36,19 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
-#include "scenes/map/GuideManager.h"
 #include "scenes/play/BingoCelebration.h"
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlaySeams.h"
 #include "scenes/play/PowerUpMeter.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "scenes/play/TouchCover.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventAddGameTime;
 using tidewick::kEventRestartBonus;
@@ -195,7 +193,7 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
     flushBonus(0);
     flushBonusStar();
     schedule([this](float dt) { flushBonus(dt); }, 1.0f, "flushBonus");
-    if (GuideManager::getInstance()->checkGuide(kGuideStep, this)) {
+    if (Navigator::checkGuide(kGuideStep, this)) {
         waitForGuide();
         return;
     }
@@ -205,8 +203,8 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
 // The guide holds the start of the player's first round until its panel is done.
 void PlayGameScene::waitForGuide() {
     auto self = std::make_shared<fw::EventListenerCustom*>(nullptr);
-    *self = fw::EventListenerCustom::create(
-        GuideManager::kEventGuideOver, [this, self](fw::EventCustom*) {
+    *self =
+        fw::EventListenerCustom::create(tidewick::kEventGuideOver, [this, self](fw::EventCustom*) {
             // Copied out first: removing the listener may free this very callback.
             PlayGameScene* scene = this;
             fw::EventListenerCustom* listener = *self;
@@ -347,7 +345,7 @@ void PlayGameScene::DoGameLogic() {
         openTimeOffer();
         return;
     }
-    fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+    Navigator::showResult();
 }
 
 void PlayGameScene::openTimeOffer() {
@@ -530,7 +528,7 @@ void PlayGameScene::showResult(fw::Ref*) {
     play("close_menu.mp3");
     engine().finishRound();
     User::Instance()->adPlace = 0;
-    fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+    Navigator::showResult();
 }
 
 // ---- clock animations and the bonus stars
@@ -585,8 +583,8 @@ void PlayGameScene::openStarPrize() {
     play("bonus_get.mp3");
     _starPrizeHold = engine().holdClock(HoldReason::kStarPrize);
     _starPrizePending = false;
-    if (PromptTip* prize = PromptTip::create(1, kEventRestartBonus, ""))
-        fw::Director::getInstance()->getRunningScene()->addChild(prize, kPromptZOrder);
+    Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 1, kEventRestartBonus,
+                             kPromptZOrder);
 }
 
 void PlayGameScene::showFirstStarTip() {

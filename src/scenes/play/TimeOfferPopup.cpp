@@ -10,13 +10,12 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlaySeams.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventUpdateUserData;
 
@@ -35,7 +34,7 @@ bool TimeOfferPopup::init(Screen screen) {
     static_cast<fw::ui::Button*>(_panel->getChildByTag(kNoThanks))
         ->addClickEventListener([](fw::Ref*) {
             CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
-            fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+            Navigator::showResult();
         });
     PlayEffects::popIn(_panel);
     return true;
@@ -54,10 +53,8 @@ void TimeOfferPopup::bindButton(int tag, int seconds, int price) {
 void TimeOfferPopup::buyTime(int seconds, int price) {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
     if (!GameDataManager::getInstance()->buySeconds(seconds, price)) {
-        if (Shopping* shop = Shopping::create()) {
-            shop->choiceCoins(nullptr);
-            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
-        }
+        Navigator::openShop(fw::Director::getInstance()->getRunningScene(),
+                            Navigator::ShopTab::Coins, kShopZOrder);
         return;
     }
     _screen.showTimeAdded(seconds);
