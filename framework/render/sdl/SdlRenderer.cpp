@@ -51,27 +51,36 @@ void SdlRenderer::destroyAllNow() {
         if (texture != nullptr) SDL_DestroyTexture(texture);
     }
     _textures.clear();
+    _serials.clear();
     _freeHandles.clear();
+    if (_frameTexture != nullptr) SDL_DestroyTexture(_frameTexture);
+    _frameTexture = nullptr;
     SDL_DestroyRenderer(_renderer);
     _renderer = nullptr;
 }
 
 TextureHandle SdlRenderer::store(SDL_Texture* texture) {
-    ++_textureGeneration;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (!_freeHandles.empty()) {
         const TextureHandle handle = _freeHandles.back();
         _freeHandles.pop_back();
         _textures[handle - 1] = texture;
+        _serials[handle - 1] = _nextSerial++;
         return handle;
     }
     _textures.push_back(texture);
+    _serials.push_back(_nextSerial++);
     return static_cast<TextureHandle>(_textures.size());
 }
 
 SDL_Texture* SdlRenderer::textureFor(TextureHandle handle) const {
     if (handle == kNoTexture || handle > _textures.size()) return nullptr;
     return _textures[handle - 1];
+}
+
+unsigned long SdlRenderer::serialOf(TextureHandle handle) const {
+    if (handle == kNoTexture || handle > _serials.size()) return 0;
+    return _serials[handle - 1];
 }
 
 TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
@@ -109,8 +118,8 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
     SDL_Texture* texture = textureFor(handle);
     if (texture == nullptr) return;
     SDL_DestroyTexture(texture);
-    ++_textureGeneration;
     _textures[handle - 1] = nullptr;
+    _serials[handle - 1] = 0;
     _freeHandles.push_back(handle);
 }
 
@@ -133,17 +142,66 @@ void SdlRenderer::beginFrame(Color4B clear) {
         return;
     }
     const Mapping output = outputMapping();
-    _recording.start({clear, static_cast<int>(output.pixelWidth),
-                      static_cast<int>(output.pixelHeight), _textureGeneration});
+    _recording.start(
+        {clear, static_cast<int>(output.pixelWidth), static_cast<int>(output.pixelHeight)});
 }
 
 void SdlRenderer::clearFrame() {
     _targetStack.clear();
-    SDL_SetRenderTarget(_renderer, nullptr);
+    _limit.reset();
+    SDL_SetRenderTarget(_renderer, frameSurface());
     _mapping = outputMapping();
     executeClip(nullptr);
     SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(_renderer);
+}
+
+// Everything outside the area stays as the kept frame shows it; inside, the frame starts clear.
+void SdlRenderer::clearPart(const Rect& designArea) {
+    _targetStack.clear();
+    SDL_SetRenderTarget(_renderer, frameSurface());
+    _mapping = outputMapping();
+    _limit = pixelRectOf(designArea);
+    executeClip(nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    SDL_RenderFillRect(_renderer, &*_limit);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+// The pixels a design rectangle touches, one more on every side, within the output.
+SDL_Rect SdlRenderer::pixelRectOf(const Rect& r) const {
+    const float sx = _mapping.pixelWidth / _mapping.area.size.width;
+    const float sy = _mapping.pixelHeight / _mapping.area.size.height;
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.getMinX() * sx)) - 1);
+    const int x1 = std::min(static_cast<int>(_mapping.pixelWidth),
+                            static_cast<int>(std::ceil(r.getMaxX() * sx)) + 1);
+    const float top = _mapping.area.getMaxY();
+    const int y0 = std::max(0, static_cast<int>(std::floor((top - r.getMaxY()) * sy)) - 1);
+    const int y1 = std::min(static_cast<int>(_mapping.pixelHeight),
+                            static_cast<int>(std::ceil((top - r.getMinY()) * sy)) + 1);
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SdlRenderer::keepFrameTexture() {
+    const Mapping output = outputMapping();
+    int width = 0, height = 0;
+    if (_frameTexture != nullptr)
+        SDL_QueryTexture(_frameTexture, nullptr, nullptr, &width, &height);
+    if (_frameTexture != nullptr && width == static_cast<int>(output.pixelWidth) &&
+        height == static_cast<int>(output.pixelHeight)) {
+        return true;
+    }
+    if (_frameTexture != nullptr) SDL_DestroyTexture(_frameTexture);
+    _frameTexture = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                                      static_cast<int>(output.pixelWidth),
+                                      static_cast<int>(output.pixelHeight));
+    if (_frameTexture == nullptr) {
+        Log::warning("render", std::string("SDL_CreateTexture (frame): ") + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+    }
+    return false;
 }
 
 void SdlRenderer::mapVertices(const Vertex* vertices, size_t count) {
@@ -160,7 +218,7 @@ void SdlRenderer::mapVertices(const Vertex* vertices, size_t count) {
         _xy[2 * i + 1] = (top - v.position.y) * sy;
         _uv[2 * i] = v.uv.x;
         _uv[2 * i + 1] = v.uv.y;
-        SDL_Color color{v.color.r, v.color.g, v.color.b, v.color.a};
+        const SDL_Color color{v.color.r, v.color.g, v.color.b, v.color.a};
         std::memcpy(&_colors[i], &color, sizeof color);
     }
 }
@@ -169,7 +227,7 @@ void SdlRenderer::drawTriangles(TextureHandle handle, const std::vector<Vertex>&
     if (vertices.size() < 3) return;
     countDrawCall();
     if (presents()) {
-        _recording.draw(handle, vertices);
+        _recording.draw(handle, serialOf(handle), vertices);
     } else {
         executeDraw(handle, vertices.data(), vertices.size());
     }
@@ -193,8 +251,9 @@ void SdlRenderer::setClipRect(const Rect* rect) {
 }
 
 void SdlRenderer::executeClip(const Rect* rect) {
+    const bool limited = _limit.has_value() && _targetStack.empty();
     if (rect == nullptr) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, limited ? &*_limit : nullptr);
         return;
     }
     const float sx = _mapping.pixelWidth / _mapping.area.size.width;
@@ -203,8 +262,9 @@ void SdlRenderer::executeClip(const Rect* rect) {
     const int x1 = static_cast<int>(std::lround((rect->getMaxX() - _mapping.area.getMinX()) * sx));
     const int y0 = static_cast<int>(std::lround((_mapping.area.getMaxY() - rect->getMaxY()) * sy));
     const int y1 = static_cast<int>(std::lround((_mapping.area.getMaxY() - rect->getMinY()) * sy));
-    // SDL reads an empty clip as "no clip": keep a one-pixel clip off the frame instead.
     SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (limited && !SDL_IntersectRect(&clip, &*_limit, &clip)) clip = {};
+    // SDL reads an empty clip as "no clip": keep a one-pixel clip off the frame instead.
     if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(_renderer, &clip);
 }
@@ -215,16 +275,31 @@ void SdlRenderer::endFrame() {
         SDL_RenderFlush(_renderer);
         return;
     }
-    if (_anythingOnScreen && _recording.sameAs(_onScreen)) return;
-    replay(_recording);
-    SDL_RenderPresent(_renderer);
+    const bool kept = keepFrameTexture() && _anythingOnScreen;
+    const std::optional<Rect> changed =
+        kept ? _recording.changedArea(_onScreen) : std::optional<Rect>();
+    if (changed && changed->size.width <= 0) return;
+    replay(_recording, changed);
+    showFrame();
+    _lastRedrawn = changed ? *changed : Rect(Vec2(), getDesignSize());
     ++_presentedFrames;
     std::swap(_recording, _onScreen);
     _anythingOnScreen = true;
 }
 
-void SdlRenderer::replay(const FrameRecording& frame) {
-    clearFrame();
+void SdlRenderer::showFrame() {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_frameTexture != nullptr) SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::replay(const FrameRecording& frame, const std::optional<Rect>& area) {
+    if (area) {
+        clearPart(*area);
+    } else {
+        clearFrame();
+    }
     for (const FrameRecording::Command& command : frame.commands()) {
         switch (command.kind) {
             case FrameRecording::Kind::Draw:
@@ -279,7 +354,7 @@ void SdlRenderer::executeEndTarget() {
     if (_targetStack.empty()) return;
     _mapping = _targetStack.back();
     _targetStack.pop_back();
-    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, frameSurface());
     executeClip(nullptr);
 }
 
@@ -287,7 +362,11 @@ bool SdlRenderer::capture(Image& out) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return false;
     Image image(width, height);
-    if (SDL_RenderReadPixels(_renderer, nullptr, kImageFormat, image.data(), width * 4) != 0) {
+    SDL_SetRenderTarget(_renderer, frameSurface());
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, kImageFormat, image.data(), width * 4);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (read != 0) {
         Log::warning("render", std::string("SDL_RenderReadPixels: ") + SDL_GetError());
         return false;
     }

@@ -1,9 +1,13 @@
 // The SDL2 backend: draws batches with SDL_RenderGeometry on an SDL_Renderer, hardware
 // accelerated when the machine has it and SDL's software rasteriser otherwise. The window
-// flavour draws into the host's window, stretching the design area to it (exact fit), and
-// shows a frame only when it differs from the one on screen.
+// flavour draws into the host's window, stretching the design area to it (exact fit): it keeps
+// the frame on screen in a texture of the window's size, redraws only the part where the next
+// frame differs, and shows a frame only when something in it changed.
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <optional>
 #include <vector>
 
 #include "framework/render/Renderer.h"
@@ -35,9 +39,14 @@ public:
     void beginTarget(TextureHandle target, const Rect& designArea) override;
     void endTarget() override;
     bool capture(Image& out) override;
-    void invalidate() override { _anythingOnScreen = false; }
+    void invalidate() override {
+        Renderer::invalidate();
+        _anythingOnScreen = false;
+    }
     // Frames shown so far (a frame like the one on screen is not shown again).
     unsigned long presentedFrames() const { return _presentedFrames; }
+    // The design area redrawn for the last frame shown.
+    const Rect& lastRedrawnArea() const { return _lastRedrawn; }
 
 protected:
     // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
@@ -54,28 +63,42 @@ private:
 
     TextureHandle store(SDL_Texture* texture);
     SDL_Texture* textureFor(TextureHandle handle) const;
+    unsigned long serialOf(TextureHandle handle) const;
     Mapping outputMapping() const;
     void mapVertices(const Vertex* vertices, size_t count);
+    SDL_Rect pixelRectOf(const Rect& designRect) const;
 
+    // Where the frame is drawn: the kept frame for the window, the frame itself offscreen.
+    SDL_Texture* frameSurface() const { return presents() ? _frameTexture : nullptr; }
+    // Makes the kept frame the window's size; false when it had to be made afresh.
+    bool keepFrameTexture();
     // What the public calls do at once offscreen, and on replay for the window.
     void clearFrame();
+    void clearPart(const Rect& designArea);
     void executeDraw(TextureHandle texture, const Vertex* vertices, size_t count);
     void executeClip(const Rect* rect);
     void executeBeginTarget(TextureHandle target, const Rect& designArea);
     void executeEndTarget();
-    void replay(const FrameRecording& frame);
+    // Draws the frame, all of it or only inside `area` (nullopt: all).
+    void replay(const FrameRecording& frame, const std::optional<Rect>& area);
+    void showFrame();
 
     SDL_Renderer* _renderer;
     std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
+    std::vector<unsigned long> _serials;  // handle - 1 → which texture it holds
     std::vector<TextureHandle> _freeHandles;
+    unsigned long _nextSerial = 1;
     Mapping _mapping{};
     Color4B _clearColor{0, 0, 0, 255};
     std::vector<Mapping> _targetStack;
-    unsigned long _textureGeneration = 0;
     FrameRecording _recording;
     FrameRecording _onScreen;
+    SDL_Texture* _frameTexture = nullptr;
+    // While part of the frame is redrawn: every clip is cut to these pixels.
+    std::optional<SDL_Rect> _limit;
     bool _anythingOnScreen = false;
     unsigned long _presentedFrames = 0;
+    Rect _lastRedrawn;
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
