@@ -108,13 +108,14 @@ TEST_F(WindowRendererTest, AStillSceneIsNotDrawnAndAChangedNodeRedrawsOnlyItsPar
     stepFrames(1);
     EXPECT_EQ(fw::SceneRenderer::framesDrawn(), drawn + 1);
     EXPECT_EQ(renderer->presentedFrames(), shown + 1);
-    const fw::Rect redrawn = renderer->lastRedrawnArea();
+    ASSERT_EQ(renderer->lastRedrawnAreas().size(), 1u);
+    const fw::Rect redrawn = renderer->lastRedrawnAreas()[0];
     EXPECT_TRUE(redrawn.containsPoint({105, 150}) && redrawn.containsPoint({305, 150}));
     EXPECT_LE(redrawn.size.width * redrawn.size.height, 220.0f * 110.0f);
     const fw::Image partial = captured(*renderer);
     renderer->invalidate();
     stepFrames(1);
-    EXPECT_EQ(renderer->lastRedrawnArea().size.width, 1334.0f);
+    EXPECT_EQ(renderer->lastRedrawnAreas()[0].size.width, 1334.0f);
     EXPECT_TRUE(samePixels(partial, captured(*renderer))) << "a part redrawn looks as a whole";
 
     // The new text's picture may take the old one's handle; it is shown all the same.

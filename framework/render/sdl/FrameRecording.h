@@ -1,10 +1,9 @@
 // One frame of drawing commands kept for the window: the window backend records a frame, works
-// out where it differs from the frame on screen (commands, vertices, the textures drawn, the
-// window size), and draws and presents only that part, or nothing when nothing differs.
+// out where it differs from the frame on screen (FrameDifference), and draws and presents only
+// those parts, or nothing when nothing differs.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "framework/base/Color.h"
@@ -39,21 +38,20 @@ public:
     void beginTarget(TextureHandle texture, const Rect& area);
     void endTarget();
 
-    bool sameAs(const FrameRecording& other) const;
-    // The part of the design area in which this frame may look different from `before`: an
-    // empty rectangle for the same frame, nullopt when it may differ anywhere (another setting,
-    // a change of clipping to the whole screen, an offscreen target in either frame).
-    std::optional<Rect> changedArea(const FrameRecording& before) const;
+    // One drawn triangle with what it was drawn with.
+    struct Triangle {
+        const Vertex* vertices;  // three
+        const Command* command;
+        const Rect* clip;  // nullptr: not clipped
+    };
+    // Every triangle in drawing order.
+    void collectTriangles(std::vector<Triangle>& out) const;
+    bool hasTargets() const;
     const Setting& setting() const { return _setting; }
     const std::vector<Command>& commands() const { return _commands; }
     const Vertex* verticesOf(const Command& command) const { return &_vertices[command.first]; }
 
 private:
-    bool sameCommand(const Command& mine, const FrameRecording& other, const Command& theirs) const;
-    bool hasTargets() const;
-    size_t commonPrefix(const FrameRecording& other) const;
-    size_t commonSuffix(const FrameRecording& other, size_t prefix) const;
-
     Setting _setting;
     std::vector<Command> _commands;
     std::vector<Vertex> _vertices;

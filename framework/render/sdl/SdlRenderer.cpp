@@ -9,6 +9,7 @@
 
 #include "framework/base/Log.h"
 #include "framework/render/Image.h"
+#include "framework/render/sdl/FrameDifference.h"
 
 namespace fw {
 namespace {
@@ -276,12 +277,18 @@ void SdlRenderer::endFrame() {
         return;
     }
     const bool kept = keepFrameTexture() && _anythingOnScreen;
-    const std::optional<Rect> changed =
-        kept ? _recording.changedArea(_onScreen) : std::optional<Rect>();
-    if (changed && changed->size.width <= 0) return;
-    replay(_recording, changed);
+    const std::optional<std::vector<Rect>> changed =
+        kept ? FrameDifference::between(_recording, _onScreen) : std::nullopt;
+    if (changed && changed->empty()) return;
+    if (changed) {
+        for (const Rect& area : *changed)
+            replay(_recording, area);
+        _lastRedrawn = *changed;
+    } else {
+        replay(_recording, std::nullopt);
+        _lastRedrawn = {Rect(Vec2(), getDesignSize())};
+    }
     showFrame();
-    _lastRedrawn = changed ? *changed : Rect(Vec2(), getDesignSize());
     ++_presentedFrames;
     std::swap(_recording, _onScreen);
     _anythingOnScreen = true;
@@ -303,7 +310,11 @@ void SdlRenderer::replay(const FrameRecording& frame, const std::optional<Rect>&
     for (const FrameRecording::Command& command : frame.commands()) {
         switch (command.kind) {
             case FrameRecording::Kind::Draw:
-                executeDraw(command.texture, frame.verticesOf(command), command.count);
+                if (area) {
+                    drawInside(*area, command.texture, frame.verticesOf(command), command.count);
+                } else {
+                    executeDraw(command.texture, frame.verticesOf(command), command.count);
+                }
                 break;
             case FrameRecording::Kind::Clip:
                 executeClip(&command.rect);
@@ -319,6 +330,29 @@ void SdlRenderer::replay(const FrameRecording& frame, const std::optional<Rect>&
                 break;
         }
     }
+}
+
+// Only the triangles that reach into the area: the rest would be clipped away whole.
+void SdlRenderer::drawInside(const Rect& area, TextureHandle texture, const Vertex* vertices,
+                             size_t count) {
+    // The pixels redrawn reach a little past the area (see pixelRectOf).
+    const float margin = 2 * _mapping.area.size.width / _mapping.pixelWidth;
+    const Rect reach(area.getMinX() - margin, area.getMinY() - margin, area.size.width + 2 * margin,
+                     area.size.height + 2 * margin);
+    _inside.clear();
+    for (size_t i = 0; i + 3 <= count; i += 3) {
+        const Vertex* t = vertices + i;
+        const float minX = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+        const float maxX = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+        const float minY = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+        const float maxY = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+        if (maxX < reach.getMinX() || minX > reach.getMaxX() || maxY < reach.getMinY() ||
+            minY > reach.getMaxY()) {
+            continue;
+        }
+        _inside.insert(_inside.end(), t, t + 3);
+    }
+    if (!_inside.empty()) executeDraw(texture, _inside.data(), _inside.size());
 }
 
 void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {

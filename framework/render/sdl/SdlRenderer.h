@@ -45,8 +45,8 @@ public:
     }
     // Frames shown so far (a frame like the one on screen is not shown again).
     unsigned long presentedFrames() const { return _presentedFrames; }
-    // The design area redrawn for the last frame shown.
-    const Rect& lastRedrawnArea() const { return _lastRedrawn; }
+    // The design areas redrawn for the last frame shown.
+    const std::vector<Rect>& lastRedrawnAreas() const { return _lastRedrawn; }
 
 protected:
     // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
@@ -76,6 +76,7 @@ private:
     void clearFrame();
     void clearPart(const Rect& designArea);
     void executeDraw(TextureHandle texture, const Vertex* vertices, size_t count);
+    void drawInside(const Rect& area, TextureHandle texture, const Vertex* vertices, size_t count);
     void executeClip(const Rect* rect);
     void executeBeginTarget(TextureHandle target, const Rect& designArea);
     void executeEndTarget();
@@ -98,11 +99,12 @@ private:
     std::optional<SDL_Rect> _limit;
     bool _anythingOnScreen = false;
     unsigned long _presentedFrames = 0;
-    Rect _lastRedrawn;
+    std::vector<Rect> _lastRedrawn;
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
     std::vector<uint8_t> _convert;
+    std::vector<Vertex> _inside;
 };
 
 }  // namespace fw
