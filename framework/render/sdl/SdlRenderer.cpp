@@ -19,6 +19,24 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Bytes R, G, B, A in memory, whatever the machine's byte order.
 constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_RGBA32;
 
+// GL emulated on the processor: SDL's own rasteriser into the window does the same work for
+// less, and can show just the parts of the window that changed.
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strstr(info.name, "opengl") == nullptr)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> SdlRenderer::createForWindow(const RendererOptions& options) {
@@ -26,19 +44,28 @@ std::unique_ptr<Renderer> SdlRenderer::createForWindow(const RendererOptions& op
     if (window == nullptr) return nullptr;
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer != nullptr && isSoftwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (renderer == nullptr) {
+        // The surface straight to the window system, not through a GL texture of the window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (renderer == nullptr) {
         Log::warning("render", std::string("SDL_CreateRenderer: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        Log::info("render", std::string("window renderer: ") + info.name);
-    }
-    return std::make_unique<SdlRenderer>(renderer);
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::info("render", std::string("window renderer: ") + info.name);
+    return std::make_unique<SdlRenderer>(renderer, software ? window : nullptr);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow)
+    : _renderer(renderer), _surfaceWindow(surfaceWindow) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -185,6 +212,8 @@ SDL_Rect SdlRenderer::pixelRectOf(const Rect& r) const {
 }
 
 bool SdlRenderer::keepFrameTexture() {
+    // The window's own surface keeps what was drawn on it.
+    if (_surfaceWindow != nullptr) return true;
     const Mapping output = outputMapping();
     int width = 0, height = 0;
     if (_frameTexture != nullptr)
@@ -288,17 +317,29 @@ void SdlRenderer::endFrame() {
         replay(_recording, std::nullopt);
         _lastRedrawn = {Rect(Vec2(), getDesignSize())};
     }
-    showFrame();
+    showFrame(changed);
     ++_presentedFrames;
     std::swap(_recording, _onScreen);
     _anythingOnScreen = true;
 }
 
-void SdlRenderer::showFrame() {
+void SdlRenderer::showFrame(const std::optional<std::vector<Rect>>& areas) {
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (_frameTexture != nullptr) SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
-    SDL_RenderPresent(_renderer);
+    if (_surfaceWindow == nullptr) {
+        if (_frameTexture != nullptr) SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    SDL_RenderFlush(_renderer);
+    if (!areas) {
+        SDL_UpdateWindowSurface(_surfaceWindow);
+        return;
+    }
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& area : *areas)
+        pixels.push_back(pixelRectOf(area));
+    SDL_UpdateWindowSurfaceRects(_surfaceWindow, pixels.data(), static_cast<int>(pixels.size()));
 }
 
 void SdlRenderer::replay(const FrameRecording& frame, const std::optional<Rect>& area) {

@@ -1,8 +1,9 @@
 // The SDL2 backend: draws batches with SDL_RenderGeometry on an SDL_Renderer, hardware
-// accelerated when the machine has it and SDL's software rasteriser otherwise. The window
-// flavour draws into the host's window, stretching the design area to it (exact fit): it keeps
-// the frame on screen in a texture of the window's size, redraws only the part where the next
-// frame differs, and shows a frame only when something in it changed.
+// accelerated when the machine has a GPU and SDL's software rasteriser on the window's surface
+// otherwise. The window flavour draws into the host's window, stretching the design area to it
+// (exact fit): it keeps the frame on screen (in a texture of the window's size, or the window's
+// surface), redraws only the parts where the next frame differs, and shows a frame only when
+// something in it changed (from the surface, only the changed parts).
 #pragma once
 
 #include <SDL_rect.h>
@@ -23,7 +24,9 @@ class SdlRenderer : public Renderer {
 public:
     // Needs options.nativeWindow (an SDL_Window*); nullptr when SDL cannot draw into it.
     static std::unique_ptr<Renderer> createForWindow(const RendererOptions& options);
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // With `surfaceWindow`, `renderer` is SDL's software one on that window's surface, which
+    // keeps the frame itself and shows only the parts of it that changed.
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow = nullptr);
     ~SdlRenderer() override;
 
     const char* name() const override { return "sdl"; }
@@ -82,9 +85,11 @@ private:
     void executeEndTarget();
     // Draws the frame, all of it or only inside `area` (nullopt: all).
     void replay(const FrameRecording& frame, const std::optional<Rect>& area);
-    void showFrame();
+    // Shows the frame, whole or (nullopt) only where it changed.
+    void showFrame(const std::optional<std::vector<Rect>>& areas);
 
     SDL_Renderer* _renderer;
+    SDL_Window* _surfaceWindow;
     std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
     std::vector<unsigned long> _serials;  // handle - 1 → which texture it holds
     std::vector<TextureHandle> _freeHandles;
