@@ -12,6 +12,7 @@
 #include "engine/GameDataManager.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/RefPtr.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Layer.h"
 #include "scenes/play/PowerUpMeter.h"
@@ -143,6 +144,8 @@ private:
     void showClockWord(const std::string& frame);
 
     fw::RefPtr<PowerUpMeter> _meter;
+    // The pictures the round may show later, decoded while the screen comes in.
+    fw::RefPtr<fw::ResourcePreload> _preload;
     // Kept alive for the destructor, which clears the stars of a chapter whose timer ran out.
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _dealPicture = nullptr;
