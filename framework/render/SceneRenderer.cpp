@@ -47,12 +47,14 @@ bool SceneRenderer::drawIfChanged(Scene* scene, Renderer& renderer) {
 }
 
 void SceneRenderer::drawScene(Scene* scene, Renderer& renderer) {
-    renderer.beginFrame(g_clearColor);
-    {
-        DrawContext context(renderer);
-        if (scene != nullptr) scene->visit(context, AffineTransform::identity());
-    }
+    buildFrame(scene, renderer);
     renderer.endFrame();
+}
+
+void SceneRenderer::buildFrame(Scene* scene, Renderer& renderer) {
+    renderer.beginFrame(g_clearColor);
+    DrawContext context(renderer);
+    if (scene != nullptr) scene->visit(context, AffineTransform::identity());
 }
 
 }  // namespace fw

@@ -14,8 +14,10 @@ class SceneRenderer {
 public:
     // Makes the director draw each frame (replaces any frame drawer installed before).
     static void install();
-    // Draws the frame whatever changed.
+    // Draws the frame whatever changed: buildFrame, then the renderer's endFrame.
     static void drawScene(Scene* scene, Renderer& renderer);
+    // Starts the frame and hands it every drawing command of the scene.
+    static void buildFrame(Scene* scene, Renderer& renderer);
     // Draws it only when something in it may have changed since the renderer's last frame;
     // answers whether it drew.
     static bool drawIfChanged(Scene* scene, Renderer& renderer);

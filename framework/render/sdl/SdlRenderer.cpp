@@ -165,7 +165,7 @@ SdlRenderer::Mapping SdlRenderer::outputMapping() const {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     _clearColor = clear;
-    if (!presents()) {
+    if (!records()) {
         clearFrame();
         return;
     }
@@ -256,7 +256,7 @@ void SdlRenderer::mapVertices(const Vertex* vertices, size_t count) {
 void SdlRenderer::drawTriangles(TextureHandle handle, const std::vector<Vertex>& vertices) {
     if (vertices.size() < 3) return;
     countDrawCall();
-    if (presents()) {
+    if (records()) {
         _recording.draw(handle, serialOf(handle), vertices);
     } else {
         executeDraw(handle, vertices.data(), vertices.size());
@@ -273,7 +273,7 @@ void SdlRenderer::executeDraw(TextureHandle handle, const Vertex* vertices, size
 }
 
 void SdlRenderer::setClipRect(const Rect* rect) {
-    if (presents()) {
+    if (records()) {
         _recording.clip(rect);
     } else {
         executeClip(rect);
@@ -301,6 +301,7 @@ void SdlRenderer::executeClip(const Rect* rect) {
 
 void SdlRenderer::endFrame() {
     if (!presents()) {
+        if (records()) replay(_recording, std::nullopt);
         // Offscreen, the frame is finished once every queued command has drawn.
         SDL_RenderFlush(_renderer);
         return;
@@ -397,7 +398,7 @@ void SdlRenderer::drawInside(const Rect& area, TextureHandle texture, const Vert
 }
 
 void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {
-    if (presents()) {
+    if (records()) {
         _recording.beginTarget(handle, designArea);
     } else {
         executeBeginTarget(handle, designArea);
@@ -405,7 +406,7 @@ void SdlRenderer::beginTarget(TextureHandle handle, const Rect& designArea) {
 }
 
 void SdlRenderer::endTarget() {
-    if (presents()) {
+    if (records()) {
         _recording.endTarget();
     } else {
         executeEndTarget();

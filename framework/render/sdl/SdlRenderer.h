@@ -48,6 +48,9 @@ public:
     }
     // Frames shown so far (a frame like the one on screen is not shown again).
     unsigned long presentedFrames() const { return _presentedFrames; }
+    // Offscreen: keep each frame's commands and rasterise them all at endFrame, so that
+    // building a frame and rasterising it can be timed apart.
+    void setRecordsFrames(bool records) { _recordsOffscreen = records; }
     // The design areas redrawn for the last frame shown.
     const std::vector<Rect>& lastRedrawnAreas() const { return _lastRedrawn; }
 
@@ -55,6 +58,7 @@ protected:
     // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
     // for capture (offscreen: drawn as it comes).
     virtual bool presents() const { return true; }
+    bool records() const { return presents() || _recordsOffscreen; }
     // Frees every texture and the SDL renderer now (a subclass whose frame must outlive them).
     void destroyAllNow();
 
@@ -103,6 +107,7 @@ private:
     // While part of the frame is redrawn: every clip is cut to these pixels.
     std::optional<SDL_Rect> _limit;
     bool _anythingOnScreen = false;
+    bool _recordsOffscreen = false;
     unsigned long _presentedFrames = 0;
     std::vector<Rect> _lastRedrawn;
     std::vector<float> _xy;
