@@ -35,9 +35,7 @@ ScriptRunner::Outcome startRound(Words words) {
     ChapterData* data = engine->chapterList[chapter - 1].get();
     if (!readInt(words[1], 1, static_cast<int>(data->bets.size()), bet))
         return ScriptRunner::notRunnable("start-round: no such bet level in this chapter");
-    engine->setChapterData(data);
-    engine->setBet(bet);
-    engine->setBallNum(cards);
+    engine->prepareRound(data, bet, cards);
     fw::Director::getInstance()->replaceScene(PlayGameScene::createScene(data));
     return ScriptRunner::done();
 }

@@ -18,8 +18,8 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/LayoutLoader.h"
 #include "profile/User.h"
-#include "scenes/map/SceneLinks.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/Navigator.h"
 #include "shell/SoundPreloader.h"
 
 namespace {
@@ -133,14 +133,14 @@ void LoadingScene::buildMap() {
     unschedule(kMapCheckKey);
     if (_nextScene) return;
     _mapPictures->finishNow();
-    _nextScene = SceneLinks::mapScene(User::Instance()->mapIndex);
+    _nextScene = Navigator::mapScene(User::Instance()->mapIndex);
 }
 
 void LoadingScene::onAnimationEnd() {
     if (_mapPictures) buildMap();
     if (!_nextScene) return;
     fw::RefPtr<fw::Scene> next = std::move(_nextScene);
-    fw::Director::getInstance()->replaceScene(next.get());
+    Navigator::show(next.get());
     // The pictures stop cycling, so the freed textures are not loaded again while the screen
     // fades out.
     if (_progress) _progress->stopAllActions();
