@@ -186,6 +186,10 @@ void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
 
 // --- Top bar ---------------------------------------------------------------------------
 
+bool ChooseMissionScene::layoutsHoldWhatItNeeds() {
+    return TopBar::create(TopBar::Place::Map)->holdsRequiredParts();
+}
+
 bool ChooseMissionScene::setUpTopBar() {
     topBar = TopBar::create(TopBar::Place::Map);
     if (!topBar->holdsRequiredParts()) return false;
