@@ -28,7 +28,8 @@ namespace {
 constexpr float kNumberScale = 0.5f;
 // Where a placed power-up flies in from: the power-up button.
 const fw::Vec2 kPowerUpButton(897, 670);
-const fw::Vec2 kPotLabel(161, 617);
+// The pot's award rises beside the pot's frame, clear of its digits.
+const fw::Vec2 kPotLabel(375, 615);
 constexpr const char* kBingoButtons[] = {"bingo", "bingo2", "bingo3", "blackout"};
 
 void play(const char* sound) {
@@ -86,8 +87,10 @@ void CheckerDrawer::drawCell(int position) {
     const BingoBall& cell = _card.cell(position);
     const CellNews& news = _news.cells[position];
     const fw::Vec2 at = cellPosition(position);
-    if (cell.isDaubed && _stage.marks != MarkShowing::kHidden) {
-        drawDaub(cell, news, at);
+    if (cell.isDaubed) {
+        // While the marks are hidden only the free centre is daubed, and its cell picture
+        // already says "FREE": its dealt number would print over that word.
+        if (_stage.marks != MarkShowing::kHidden) drawDaub(cell, news, at);
         return;
     }
     drawMark(cell, news, at);
