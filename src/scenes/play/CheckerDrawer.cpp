@@ -15,6 +15,7 @@
 #include "framework/actions/Sequence.h"
 #include "framework/actions/Spawn.h"
 #include "framework/scene/Label.h"
+#include "framework/scene/LayerColor.h"
 #include "framework/scene/Menu.h"
 #include "framework/scene/ParticleSystem.h"
 #include "framework/scene/Sprite.h"
@@ -26,6 +27,11 @@
 namespace {
 
 constexpr float kNumberScale = 0.5f;
+// When numbers stay on daubs: the plate under a daubed cell's number, and the daub drawn darker
+// so that a daubed cell stands apart from an undaubed one even when its number shows.
+constexpr fw::Color3B kDaubShade(150, 150, 150);
+constexpr fw::Size kDaubPlate(50, 32);
+constexpr fw::Color4B kDaubPlateColour(253, 252, 220, 235);
 // Where a placed power-up flies in from: the power-up button.
 const fw::Vec2 kPowerUpButton(897, 670);
 // The pot's award rises beside the pot's frame, clear of its digits.
@@ -90,7 +96,7 @@ void CheckerDrawer::drawCell(int position) {
     if (cell.isDaubed) {
         // While the marks are hidden only the free centre is daubed, and its cell picture
         // already says "FREE": its dealt number would print over that word.
-        if (_stage.marks != MarkShowing::kHidden) drawDaub(cell, news, at);
+        if (_stage.marks != MarkShowing::kHidden) drawDaub(position, news, at);
         return;
     }
     drawMark(cell, news, at);
@@ -140,14 +146,32 @@ void CheckerDrawer::addTouchArea(int index, fw::Vec2 at) {
 
 // A cell in a claimed pattern shows the bingo ball, unless it shows its own news first (a bingo
 // cell just counted: the celebration's redraw shows its ball).
-void CheckerDrawer::drawDaub(const BingoBall& cell, const CellNews& news, fw::Vec2 at) {
+void CheckerDrawer::drawDaub(int position, const CellNews& news, fw::Vec2 at) {
+    const BingoBall& cell = _card.cell(position);
     const bool bingoBall = cell.inBingo && !news.firstDaub && !news.bonusShown;
     fw::Sprite* daub = bingoBall ? PlayEffects::picture("bingo_ball.png")
                                  : fw::Sprite::create(*_stage.daubPicture);
     daub->setPosition(at);
     _cells->addChild(daub);
+    if (_stage.numbersOnDaubs) daub->setColor(kDaubShade);
+    // The free centre was never called: it has no number to keep.
+    if (_stage.numbersOnDaubs && position != GameDataManager::kFreeCell)
+        drawNumberOnDaub(position, at);
     if (news.firstDaub) showFirstDaub(news.credit, at);
     if (news.bonusShown) showBonus(news.credit, at);
+}
+
+// The number of a daubed cell, dark on a light plate so that it reads on every skin's daub.
+void CheckerDrawer::drawNumberOnDaub(int position, fw::Vec2 at) {
+    fw::LayerColor* plate =
+        fw::LayerColor::create(kDaubPlateColour, kDaubPlate.width, kDaubPlate.height);
+    plate->setPosition(at - fw::Vec2(kDaubPlate.width / 2, kDaubPlate.height / 2));
+    _cells->addChild(plate);
+    fw::Label* number =
+        _stage.numbers->label(_card.cellIndex(position), _card.cell(position).number);
+    number->setScale(kNumberScale);
+    number->setPosition(at);
+    _cells->addChild(number);
 }
 
 // The first showing of a daub: its experience and pot labels.

@@ -28,6 +28,7 @@ struct CardStage {
     const std::string* daubPicture = nullptr;  // the card skin's daub
     MarkShowing marks = MarkShowing::kShown;
     CellNumberLabels* numbers = nullptr;
+    bool numbersOnDaubs = false;  // a daubed cell keeps its number, on a plate above the daub
     std::function<void(fw::Ref*)> onCellTap;  // the sender's tag is the cell index
     std::function<void()> onClaim;
     std::function<void()> onStarLanded;
@@ -53,7 +54,8 @@ private:
     void drawMark(const BingoBall& cell, const CellNews& news, fw::Vec2 at);
     void drawNumber(int position, const CellNews& news, fw::Vec2 at);
     void addTouchArea(int index, fw::Vec2 at);
-    void drawDaub(const BingoBall& cell, const CellNews& news, fw::Vec2 at);
+    void drawDaub(int position, const CellNews& news, fw::Vec2 at);
+    void drawNumberOnDaub(int position, fw::Vec2 at);
     void showFirstDaub(const CellCredit& credit, fw::Vec2 at);
     void showBonus(const CellCredit& credit, fw::Vec2 at);
     void showCoins(const CellCredit& credit, fw::Vec2 at);

@@ -500,6 +500,7 @@ CardStage PlayGameScene::cardStage(fw::Node* place, int card) {
     stage.daubPicture = &_themePicture;
     stage.marks = markShowing();
     stage.numbers = &_numbers;
+    stage.numbersOnDaubs = User::Instance()->numbersOnDaubs;
     stage.onCellTap = [this](fw::Ref* item) { clickBall(item); };
     stage.onClaim = [this, card] { claimBingo(card); };
     stage.onStarLanded = [this] { flushBonusStar(); };
