@@ -13,6 +13,7 @@
 #include "engine/BingoBall.h"
 #include "framework/render/Renderer.h"
 #include "framework/scene/Label.h"
+#include "framework/scene/Sprite.h"
 #include "profile/User.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
@@ -145,13 +146,39 @@ constexpr CellKind kMarks[] = {CellKind::kNone,         CellKind::kPuzzle, CellK
                                CellKind::kDoublePayout, CellKind::kBox,    CellKind::kTime,
                                CellKind::kBingo};
 
-TEST_F(CellLegibilityTest, EveryMarkedCellsNumberReadsAtFourAndAHalfToOne) {
+// Both ways of drawing marks: faint behind the number, and bold in the cell's corner.
+class MarkedCellTest : public CellLegibilityTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The bounding boxes of everything else the cell layer draws in that cell.
+    std::vector<fw::Rect> marksAt(int card, int position) const {
+        std::vector<fw::Rect> boxes;
+        const fw::Rect cellBox(CheckerDrawer::cellPosition(position) - fw::Vec2(46, 46),
+                               fw::Size(92, 92));
+        fw::Node* cells = play->cardPlace(card)->getChildByTag(CheckerDrawer::kCellLayer);
+        for (fw::Node* node : cells->getChildren()) {
+            if (dynamic_cast<fw::Sprite*>(node) && cellBox.containsPoint(node->getPosition()))
+                boxes.push_back(node->getBoundingBox());
+        }
+        return boxes;
+    }
+};
+
+TEST_P(MarkedCellTest, EveryMarkedCellsNumberReadsAtFourAndAHalfToOne) {
+    User::Instance()->boldMarks = GetParam();
     startRound(1);
     for (CellKind kind : kMarks) {
         show(0, 0, kind, false);
         EXPECT_GE(numberContrast(0, 0), 4.5) << "kind " << int(kind);
+        if (!GetParam()) continue;
+        for (const fw::Rect& mark : marksAt(0, 0)) {
+            EXPECT_FALSE(mark.intersectsRect(numberAt(0, 0)->getBoundingBox()))
+                << "kind " << int(kind) << ": a bold mark never covers the number";
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, MarkedCellTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Bold" : "Faint"; });
 
 class NumberOnDaubTest : public CellLegibilityTest, public ::testing::WithParamInterface<int> {};
 

@@ -27,6 +27,11 @@
 namespace {
 
 constexpr float kNumberScale = 0.5f;
+// Bold marks: a badge at the cell's upper left corner, outlined in the house's dark blue.
+const fw::Vec2 kBoldMarkCorner(-27, 27);
+constexpr float kBoldMarkScale = 0.42f;
+constexpr float kBoldOutlineScale = 1.18f;
+constexpr fw::Color3B kBoldOutline(13, 59, 102);
 // When numbers stay on daubs: the plate under a daubed cell's number, and the daub drawn darker
 // so that a daubed cell stands apart from an undaubed one even when its number shows.
 constexpr fw::Color3B kDaubShade(150, 150, 150);
@@ -108,20 +113,34 @@ void CheckerDrawer::drawMark(const BingoBall& cell, const CellNews& news, fw::Ve
     if (_stage.marks == MarkShowing::kHidden || cell.kind == CellKind::kNone) return;
     fw::Sprite* mark = PlayEffects::picture(shadowOf(cell.kind));
     _cells->addChild(mark);
+    const fw::Vec2 home = _stage.boldMarks ? at + kBoldMarkCorner : at;
+    const uint8_t opacity = _stage.boldMarks ? 255 : PlayEffects::kMarkOpacity;
+    if (_stage.boldMarks) embolden(mark, shadowOf(cell.kind));
     if (_stage.marks == MarkShowing::kDealingIn) {
-        mark->setPosition(at + fw::Vec2(0, PlayEffects::kRise));
+        mark->setPosition(home + fw::Vec2(0, PlayEffects::kRise));
         mark->runAction(fw::Sequence::create(fw::DelayTime::create(0.3f),
-                                             fw::MoveTo::create(1.0f, at),
-                                             fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
+                                             fw::MoveTo::create(1.0f, home),
+                                             fw::FadeTo::create(0.5f, opacity)));
     } else if (news.markPlaced) {
         play("powerup_use.mp3");
         mark->setPosition(_cells->convertToNodeSpace(kPowerUpButton));
-        mark->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, at),
-                                             fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
+        mark->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, home),
+                                             fw::FadeTo::create(0.5f, opacity)));
     } else {
-        mark->setPosition(at);
-        mark->setOpacity(PlayEffects::kMarkOpacity);
+        mark->setPosition(home);
+        mark->setOpacity(opacity);
     }
+}
+
+// A bold mark: a small badge of the mark's own picture, whole, with a dark outline of its own
+// shape, in the cell's upper left corner where it never covers the number.
+void CheckerDrawer::embolden(fw::Sprite* mark, const char* picture) {
+    mark->setScale(kBoldMarkScale);
+    fw::Sprite* outline = PlayEffects::picture(picture);
+    outline->setColor(kBoldOutline);
+    outline->setScale(kBoldOutlineScale);
+    outline->setPosition(mark->getContentSize().width / 2, mark->getContentSize().height / 2);
+    mark->addChild(outline, -1);
 }
 
 void CheckerDrawer::drawNumber(int position, const CellNews& news, fw::Vec2 at) {

@@ -501,6 +501,7 @@ CardStage PlayGameScene::cardStage(fw::Node* place, int card) {
     stage.marks = markShowing();
     stage.numbers = &_numbers;
     stage.numbersOnDaubs = User::Instance()->numbersOnDaubs;
+    stage.boldMarks = User::Instance()->boldMarks;
     stage.onCellTap = [this](fw::Ref* item) { clickBall(item); };
     stage.onClaim = [this, card] { claimBingo(card); };
     stage.onStarLanded = [this] { flushBonusStar(); };
