@@ -32,7 +32,7 @@ struct CardStage {
     bool numbersOnDaubs = false;  // a daubed cell keeps its number, on a plate above the daub
     bool boldMarks = false;       // marks as outlined corner badges, clear of the number
     std::function<void(fw::Ref*)> onCellTap;  // the sender's tag is the cell index
-    std::function<void()> onClaim;
+    std::function<void(fw::Ref*)> onClaim;    // the card's BINGO button
     std::function<void()> onStarLanded;
 };
 
