@@ -140,6 +140,8 @@ void User::initUserData() {
     theme = store->getIntegerForKey("theme", 0);
     g_music_on = store->getBoolForKey("gameMusice", true);
     g_effect_on = store->getBoolForKey("gameEffect", true);
+    numbersOnDaubs = store->getBoolForKey("numbersOnDaubs", false);
+    boldMarks = store->getBoolForKey("boldMarks", false);
     headIconNum = store->getIntegerForKey("headIconNum", headIconNum);
     guideIndex = store->getIntegerForKey("guideIndex", 0);
     mapIndex = store->getIntegerForKey("mapIndex", 1);
@@ -168,6 +170,8 @@ void User::saveUserData() {
     store->setBoolForKey("gameMusice", g_music_on);
     store->setIntegerForKey("theme", theme);
     store->setBoolForKey("gameEffect", g_effect_on);
+    store->setBoolForKey("numbersOnDaubs", numbersOnDaubs);
+    store->setBoolForKey("boldMarks", boldMarks);
     store->setIntegerForKey("headIconNum", headIconNum);
     store->setIntegerForKey("guideIndex", guideIndex);
     store->setIntegerForKey("mapIndex", mapIndex);
