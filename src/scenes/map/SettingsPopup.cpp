@@ -18,7 +18,7 @@ namespace {
 // The switches' touch area, larger than their picture.
 constexpr fw::Size kSwitchArea(254, 77);
 // A pressed button shows its picture a little darker.
-constexpr fw::Color3B kPressedTint(190, 190, 190);
+constexpr fw::Color3B kPressedTint{190, 190, 190};
 
 const char* switchFrame(bool on) {
     return on ? "btn_on.png" : "btn_off.png";

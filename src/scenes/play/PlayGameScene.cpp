@@ -44,6 +44,7 @@
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayEffects.h"
+#include "scenes/play/PlayLayout.h"
 #include "scenes/play/PowerUpMeter.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "scenes/play/TouchCover.h"
@@ -125,10 +126,10 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
     fw::Scene* scene = fw::Scene::create();
     fw::GridNode* grid = fw::GridNode::create(16, 9);
     scene->addChild(grid);
-    if (PlayGameScene* layer = create()) {
-        grid->addChild(layer);
-        layer->setChapterData(chapter);
-    }
+    PlayGameScene* layer = create();
+    if (layer == nullptr) return nullptr;
+    grid->addChild(layer);
+    layer->setChapterData(chapter);
     return fw::TransitionFadeTR::create(0.6f, scene);
 }
 
@@ -140,7 +141,7 @@ bool PlayGameScene::init() {
     fw::TextureCache::getInstance()->addImage(_themePicture);
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     _root = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!_root) return false;
+    if (!fw::ui::RequiredNodes::check(_root, kLayout, PlayLayout::requiredNodes())) return false;
     addChild(_root);
     registerListeners();
     _meter = PowerUpMeter::create(static_cast<fw::Sprite*>(child(kPowerUpStatus)),
