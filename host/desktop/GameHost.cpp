@@ -85,6 +85,12 @@ int GameHost::run() {
     }
     // The report shuts down inside its own scratch folder.
     if (_options.economyRounds > 0) return runEconomy();
+    // The gallery shows the framework alone: it plays no game, so it runs beside one.
+    if (_options.gallery) {
+        const int code = runGallery();
+        shutDown();
+        return code;
+    }
     // Before anything reads or writes the store: a second copy on this folder touches nothing.
     const auto lock = _dataFolderLock.acquire(fw::DataDirectory::get(), error);
     if (lock == DataFolderLock::Outcome::kHeldElsewhere) {
@@ -97,9 +103,7 @@ int GameHost::run() {
                      fw::DataDirectory::get().c_str());
         return 2;
     }
-    const int code = _options.gallery               ? runGallery()
-                     : !_options.scriptFile.empty() ? runScript()
-                                                    : runWindowed();
+    const int code = _options.scriptFile.empty() ? runWindowed() : runScript();
     shutDown();
     return code;
 }
