@@ -11,8 +11,7 @@
 #include "desktop/RoundAutoplayer.h"
 #include "desktop/ScriptRunner.h"
 #include "engine/GameDataManager.h"
-#include "framework/base/Director.h"
-#include "scenes/play/PlayGameScene.h"
+#include "shell/Navigator.h"
 
 namespace tidewick::host {
 namespace {
@@ -36,7 +35,7 @@ ScriptRunner::Outcome startRound(Words words) {
     if (!readInt(words[1], 1, static_cast<int>(data->bets.size()), bet))
         return ScriptRunner::notRunnable("start-round: no such bet level in this chapter");
     engine->prepareRound(data, bet, cards);
-    fw::Director::getInstance()->replaceScene(PlayGameScene::createScene(data));
+    Navigator::showPlay(data);
     return ScriptRunner::done();
 }
 

@@ -23,7 +23,7 @@ struct HttpResponse;
 class GameDataManager : public fw::Ref {
 public:
     static constexpr int kMaxCards = 6;
-    static constexpr int kCellsPerCard = 25;
+    static constexpr int kCellsPerCard = CardView::kCellsPerCard;
     static constexpr int kCellsPerPage = 50;
     static constexpr int kFreeCell = 12;
     static constexpr int kChapterCount = 12;
@@ -38,8 +38,9 @@ public:
     static constexpr int roundSeconds[kMaxCards] = {60, 75, 90, 105, 120, 135};
     // Percent chance of a bonus star in a deal, by the chapter's collected stars (capped at 5).
     static constexpr int starChance[6] = {100, 50, 25, 10, 1, 0};
-    // Settings key of the server-time host ("http://host[:port]"); no host is built in.
-    static constexpr const char* kServerTimeHostKey = "serverTimeHost";
+    // The server-time host of this run ("http://host[:port]"), from the host's settings; no
+    // host is built in, and none is kept in the player's store.
+    inline static std::string serverTimeHost;
     static constexpr const char* kServerTimePath = "/cgi-bin/cgi_svrtime";
 
     static GameDataManager* getInstance();
@@ -98,7 +99,10 @@ public:
     // What a redraw of `card` shows for the first time, marked shown so that each plays once;
     // a daub shown first credits the free centre, a bingo cell shown counts one bingo.
     CardNews showCard(int card, MarkShowing marks);
-    CardView cardView(int card) const { return CardView(*this, card); }
+    CardView cardView(int card) const {
+        return CardView(*this, card, &checkerBalls[card * kCellsPerCard], checkerBingos[card],
+                        isCardOpen(card));
+    }
     // What a cell of this kind pays when daubed.
     static CellCredit creditOf(CellKind kind);
 
@@ -243,7 +247,7 @@ private:
     void applyHolds();
     // Drops every hold; the clock stands until the next round starts.
     void endRoundClock();
-    static CellNews showNumberCell(BingoBall& cell, MarkShowing marks);
+    static void showNumberCell(BingoBall& cell, MarkShowing marks, CellNews& shown);
     bool showDaub(int card, BingoBall& cell, CellNews& shown);
     void creditFreeCell(BingoBall& cell);
     void creditBingoCell(int card, BingoBall& cell);
