@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/base/CheckedNumber.h"
 #include "framework/platform/SettingsScope.h"
 #include "framework/platform/SettingsStore.h"
 #include "profile/ProfileHostServices.h"
@@ -85,12 +86,6 @@ int bandValue(const LevelBand* bands, size_t count, int level) {
     return bands[count - 1].value;
 }
 
-// A sum that stops at the ends of the 32-bit range instead of overflowing.
-int addClamped(int value, int n) {
-    const int64_t sum = static_cast<int64_t>(value) + n;
-    return static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
-}
-
 // A stored double as whole seconds; what is not a 32-bit number takes the "never" value -1.
 int secondsFromDouble(double value) {
     if (!(value > static_cast<double>(INT_MIN) - 1.0 &&
@@ -145,6 +140,8 @@ void User::initUserData() {
     theme = store->getIntegerForKey("theme", 0);
     g_music_on = store->getBoolForKey("gameMusice", true);
     g_effect_on = store->getBoolForKey("gameEffect", true);
+    numbersOnDaubs = store->getBoolForKey("numbersOnDaubs", false);
+    boldMarks = store->getBoolForKey("boldMarks", false);
     headIconNum = store->getIntegerForKey("headIconNum", headIconNum);
     guideIndex = store->getIntegerForKey("guideIndex", 0);
     mapIndex = store->getIntegerForKey("mapIndex", 1);
@@ -173,6 +170,8 @@ void User::saveUserData() {
     store->setBoolForKey("gameMusice", g_music_on);
     store->setIntegerForKey("theme", theme);
     store->setBoolForKey("gameEffect", g_effect_on);
+    store->setBoolForKey("numbersOnDaubs", numbersOnDaubs);
+    store->setBoolForKey("boldMarks", boldMarks);
     store->setIntegerForKey("headIconNum", headIconNum);
     store->setIntegerForKey("guideIndex", guideIndex);
     store->setIntegerForKey("mapIndex", mapIndex);
@@ -188,19 +187,19 @@ void User::saveUserData() {
 }
 
 void User::addChips(int n) {
-    chips = addClamped(chips, n);
+    chips = fw::saturatingAdd(chips, n);
     saveUserData();
 }
 
 void User::addCoins(int n) {
-    coins = addClamped(coins, n);
+    coins = fw::saturatingAdd(coins, n);
     saveUserData();
 }
 
 void User::addProps(const Props& amounts) {
     for (const auto& [id, n] : amounts) {
         if (id >= kFirstPropId && id <= kLastPropId && n != 0)
-            props[id] = addClamped(getProp(id), n);
+            props[id] = fw::saturatingAdd(getProp(id), n);
     }
     saveUserData();
 }
@@ -208,7 +207,7 @@ void User::addProps(const Props& amounts) {
 int User::getProp() const {
     int total = 0;
     for (int id = kFirstPropId; id <= kLastPropId; ++id)
-        total = addClamped(total, getProp(id));
+        total = fw::saturatingAdd(total, getProp(id));
     return total;
 }
 
@@ -329,11 +328,11 @@ int User::getLevelUpAward(int n) {
 
 void User::addlevelProcess(int experience) {
     fw::SettingsScope scope;
-    levelProcess = addClamped(levelProcess, experience);
+    levelProcess = fw::saturatingAdd(levelProcess, experience);
     bool leveledUp = false;
     for (int need = getLevelUpInvale(); levelProcess > need; need = getLevelUpInvale()) {
         levelProcess -= need;
-        level = addClamped(level, 1);
+        level = fw::saturatingAdd(level, 1);
         ++levelUpPending;
         leveledUp = true;
         const int dot = level < kHighestFingerDot ? level : kHighestFingerDot;

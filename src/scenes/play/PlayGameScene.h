@@ -13,6 +13,7 @@
 #include "engine/RoundOutcomes.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/RefPtr.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Layer.h"
 #include "scenes/play/CellNumberLabels.h"
 #include "scenes/play/CheckerDrawer.h"
@@ -43,6 +44,8 @@ public:
         kStarBar = 418,
         kBonusTimer = 432,
         kBonusPot = 433,
+        kBonusTimerFrame = 434,
+        kBonusTimerIcon = 435,
         kPowerUpStatus = 439,
         kPowerUpButton = 440,
         kMeterHolder = 441,
@@ -128,8 +131,12 @@ private:
     void showClockWord(const std::string& frame);
 
     fw::ui::LayoutRoot* _root = nullptr;
+    // The pictures the round may show later, decoded while the screen comes in.
+    fw::RefPtr<fw::ResourcePreload> _preload;
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _cardPanel = nullptr;
+    // Where the two-card panel has its left card, moved to the centre for a lone last card.
+    float _pairLeftX = 0;
     int _page = 1;
     int _countDown = 3;
     bool _timeOfferShown = false;
