@@ -72,6 +72,14 @@ const std::vector<Option>& options() {
                  std::from_chars(v.data(), v.data() + v.size(), o.economyChapter);
              return error == std::errc() && end == v.data() + v.size() && o.economyChapter > 0;
          }},
+        {"--economy-out", "FILE", "also write the economy report as JSON to FILE",
+         [](HostOptions& o, const std::string& v) { return !(o.economyOut = v).empty(); }},
+        {"--economy-workers", "N", "worker processes of the economy report (default: one per core)",
+         [](HostOptions& o, const std::string& v) {
+             const auto [end, error] =
+                 std::from_chars(v.data(), v.data() + v.size(), o.economyWorkers);
+             return error == std::errc() && end == v.data() + v.size() && o.economyWorkers > 0;
+         }},
         {"--set", "KEY=VALUE", "store a setting before the game starts (repeatable)",
          [](HostOptions& o, const std::string& v) { return keyValue(v, o.presetSettings); }},
         {"--host", "KEY=VALUE", "a host setting, as in the settings file (repeatable)",

@@ -26,6 +26,10 @@ struct HostOptions {
     int economyRounds = 0;
     // Only this chapter's rows of the report (0: every chapter).
     int economyChapter = 0;
+    // Worker processes of the economy report (0: one per core).
+    int economyWorkers = 0;
+    // Where the economy report's JSON goes (empty: nowhere).
+    std::string economyOut;
     // KEY=VALUE pairs stored in the settings store before the game starts.
     std::vector<std::pair<std::string, std::string>> presetSettings;
     // Host settings given on the command line (they win over the settings file).

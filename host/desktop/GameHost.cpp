@@ -221,7 +221,9 @@ int GameHost::runEconomy() {
         return 1;
     }
     fw::DataDirectory::set(scratch.path());
-    const int code = EconomyRun::print(_options.economyRounds, _options.economyChapter);
+    fw::Clock::useVirtual(kDefaultScriptEpochSeconds * 1000000);
+    const int code = EconomyRun::print({_options.economyRounds, _options.economyChapter,
+                                        _options.economyWorkers, _options.economyOut});
     shutDown();
     return code;
 }

@@ -21,7 +21,8 @@ TEST_F(CommandLineTest, ReadsEveryKindOfOption) {
     std::string error;
     ASSERT_TRUE(CommandLine::parse(
         {"--headless", "--script", "run.txt", "--data-dir", "/tmp/d", "--clock", "1767225600",
-         "--set", "gems=500", "--set", "name=a=b", "--support-email", "help@example.org"},
+         "--set", "gems=500", "--set", "name=a=b", "--support-email", "help@example.org",
+         "--economy", "50", "--economy-out", "r.json", "--economy-workers", "3"},
         options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -31,6 +32,9 @@ TEST_F(CommandLineTest, ReadsEveryKindOfOption) {
     ASSERT_EQ(options.presetSettings.size(), 2u);
     EXPECT_EQ(options.presetSettings[1], (std::pair<std::string, std::string>{"name", "a=b"}));
     EXPECT_EQ(options.hostSettings.front().first, "supportEmail");
+    EXPECT_EQ(options.economyRounds, 50);
+    EXPECT_EQ(options.economyOut, "r.json");
+    EXPECT_EQ(options.economyWorkers, 3);
 }
 
 TEST_F(CommandLineTest, RejectsBadCommandLines) {
