@@ -33,7 +33,7 @@ int profileChips() {
 }  // namespace
 
 bool ChangeCoins::init() {
-    PopupNodes::loadSheet(kSheet);
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initWithLayout(kLayout)) return false;
     bindControls();
     setOffer(0);

@@ -75,7 +75,7 @@ bool Shopping::init() {
         kPurchaseEvent, [this](fw::EventCustom* event) { onPurchaseAnswer(event); });
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
         _purchaseListener.get(), kPurchaseListenerPriority);
-    PopupNodes::loadSheet(kSheet);
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initWithLayout(kLayout)) return false;
     bindButtons();
     flushProp();

@@ -156,21 +156,30 @@ TEST_F(SpriteTest, RemovedTextureIsFreedOnceNoSpriteHoldsIt) {
     EXPECT_EQ(renderer.liveTextureCount(), before);
 }
 
-TEST_F(SpriteTest, SheetsComeAndGoByFileAndUnusedFramesCanBeDropped) {
+// Two screens draw from one sheet: the first to go must not take frames the other still looks
+// up by name, even those nothing shows at that moment; the last to go takes them all.
+TEST_F(SpriteTest, SheetFramesStayWhileAnyScreenUsesTheSheet) {
     writeSheet();
     auto* cache = fw::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile("sheet.plist");
-    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    cache->addSpriteFramesWithFile("sheet.plist");
+    EXPECT_EQ(cache->getSheetUses("sheet.plist"), 2);
     EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
-    fw::Sprite* holder = fw::Sprite::createWithSpriteFrameName("plain");
-    scene->addChild(holder);
+    fw::SpriteFrame* made = fw::SpriteFrame::create(cache->findSpriteFrame("plain")->getTexture(),
+                                                    fw::Rect(0, 0, 2, 2));
+    cache->addSpriteFrame(made, "made");
     stepFrames(1);  // the frames' own autorelease ends with the frame
+    cache->removeSpriteFramesFromFile("sheet.plist");
     cache->removeUnusedSpriteFrames();
-    EXPECT_NE(cache->findSpriteFrame("plain"), nullptr);
-    EXPECT_EQ(cache->findSpriteFrame("turned"), nullptr);
+    EXPECT_NE(cache->findSpriteFrame("turned"), nullptr) << "the other screen still uses it";
+    EXPECT_EQ(cache->findSpriteFrame("made"), nullptr) << "a loose frame nothing holds goes";
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
     cache->removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(cache->findSpriteFrame("plain"), nullptr);
+    EXPECT_EQ(cache->findSpriteFrame("turned"), nullptr);
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    cache->removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_EQ(cache->getSheetUses("sheet.plist"), 0);
 }
 
 TEST_F(SpriteTest, AnimationsAreBuiltFromSheetFramesAndKeptByName) {

@@ -134,6 +134,7 @@ bool PlayGameScene::init() {
 
 PlayGameScene::~PlayGameScene() {
     if (!themePicture.empty()) fw::TextureCache::getInstance()->removeTextureForKey(themePicture);
+    fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (_chapter && _chapter->bonusEndTime <= StringKit::getcurrentTimeSceconds())
         _chapter->bonusStars = 0;
 }
