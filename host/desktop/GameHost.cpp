@@ -19,6 +19,7 @@
 #include "desktop/PlayScriptCommands.h"
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
+#include "desktop/RunSeed.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/SettingsDump.h"
 #include "framework/base/Clock.h"
@@ -170,7 +171,8 @@ int GameHost::runScript() {
         return ScriptRunner::kLineNotRunnable;
     }
     fw::Clock::useVirtual(_options.clockEpochSeconds.value_or(kDefaultScriptEpochSeconds) *
-                          1000000);
+                              1000000 +
+                          RunSeed::clockOffsetMicros(_options.seed));
     AppDelegate game;
     bool exitAsked = false;
     connectServices([&exitAsked] { exitAsked = true; });

@@ -38,6 +38,18 @@ TEST_F(PlayScriptCommandsTest, StartRoundDealsWithoutChargingAndEntersThePlayScr
     EXPECT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
 }
 
+// Started from the result scene of an earlier round, the round begins with nothing claimed.
+TEST_F(PlayScriptCommandsTest, StartRoundFromTheResultSceneStartsACleanRound) {
+    ASSERT_EQ(run("start-round 1 1 2\nautoplay 300 over\nwait 2\nstart-round 1 1 2\nwait 1"),
+              ScriptRunner::kPassed);
+    ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
+    for (int card = 0; card < engine->getCardCount(); ++card)
+        EXPECT_EQ(engine->checkerBingos[card], 0) << card;
+    EXPECT_EQ(engine->bingoCount, 0);
+    EXPECT_EQ(runner->run("autoplay 20 over"), ScriptRunner::kPassed);
+    EXPECT_NE(RoundAutoplayer::findPlayLayer(), nullptr) << "the round runs on";
+}
+
 TEST_F(PlayScriptCommandsTest, AutoplayStopsAtTheMomentAsked) {
     EXPECT_EQ(run("start-round 1 1 1\nautoplay 120 powerup"), ScriptRunner::kPassed);
     ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
