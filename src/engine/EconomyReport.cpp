@@ -92,14 +92,14 @@ int EconomyReport::playNewPlayer(ChapterData& chapter, int bet, int cards, doubl
     const int cost = chapter.bets[bet - 1] * cards;
     int rounds = 0;
     while (user.chips >= cost && rounds < kMaxNewPlayerRounds) {
-        user.addChips(-cost);
+        user.addChips(-cost, "bet");
         spent += cost;
         const RoundPayout payout = _runner.playRound(&chapter, bet, cards).payout;
         fw::AutoreleasePool::getInstance().clear();
         won += payout.chips;
         for (; user.levelUpPending > 0; --user.levelUpPending) {
             const int award = User::getLevelUpAward(user.level - user.levelUpPending + 1);
-            user.addChips(award);
+            user.addChips(award, User::kLevelUpCause);
             levelUps += award;
         }
         ++rounds;

@@ -483,9 +483,9 @@ int64_t GameDataManager::getRemainingSeconds() const {
 
 void GameDataManager::fillUserData() {
     User* user = User::Instance();
-    user->addChips(winChips);
-    user->addCoins(winCoins);
-    user->addlevelProcess(winXp);
+    user->addChips(winChips, kRoundAwardCause);
+    user->addCoins(winCoins, kRoundAwardCause);
+    user->addlevelProcess(winXp, kRoundAwardCause);
 }
 
 void GameDataManager::flushChaptersData(int /*unused*/) {

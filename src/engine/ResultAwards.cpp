@@ -96,8 +96,8 @@ ResultAwards::BoxPrize ResultAwards::drawBoxPrize() {
 
 void ResultAwards::payBox(const BoxPrize& prize) {
     User* user = User::Instance();
-    user->addChips(prize.chips);
-    user->addCoins(prize.coins);
+    user->addChips(prize.chips, "box");
+    user->addCoins(prize.coins, "box");
 }
 
 void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
@@ -105,7 +105,7 @@ void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
     if (chapter.puzzleCount > chapter.puzzlepieces) return;
     chapter.randPuzzlepiecesIndex();
     if (chapter.puzzleCount == chapter.puzzlepieces) {
-        User::Instance()->addChips(chapter.puzzleAward);
+        User::Instance()->addChips(chapter.puzzleAward, kPuzzleCause);
         chapter.puzzleAwardYet = true;
     }
 }

@@ -113,8 +113,8 @@ void ChangeCoins::sliderCallBack(fw::Ref* sender, int event) {
 void ChangeCoins::change(fw::Ref*) {
     playSound(kClickSound);
     User* user = User::Instance();
-    user->addChips(-chipsToChange);
-    user->addCoins(coinsToGet);
+    user->addChips(-chipsToChange, "exchange");
+    user->addCoins(coinsToGet, "exchange");
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);
     close(false);

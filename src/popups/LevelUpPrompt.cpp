@@ -139,7 +139,7 @@ void LevelUpPrompt::startCelebration() {
 
 void LevelUpPrompt::payAward() {
     const int award = User::getLevelUpAward(announcedLevel());
-    User::Instance()->addChips(award);
+    User::Instance()->addChips(award, User::kLevelUpCause);
     awardPaid = true;
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);

@@ -180,8 +180,8 @@ bool Shopping::buyWithCoins(int tag) {
         choiceCoins(nullptr);
         return false;
     }
-    user->addCoins(-bundle->price);
-    user->addProps(bundle->props);
+    user->addCoins(-bundle->price, "power-up pack");
+    user->addProps(bundle->props, "power-up pack");
     return true;
 }
 

@@ -123,7 +123,7 @@ void SkinShopping::buyTheme(const GameTheme* theme) {
         openCoinsShop();
         return;
     }
-    user->addCoins(-theme->price);
+    user->addCoins(-theme->price, "skin");
     notifyUserData();
     theme->setAcivity();
     chooseTheme(theme);

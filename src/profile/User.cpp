@@ -12,6 +12,7 @@
 #include "framework/platform/SettingsStore.h"
 #include "profile/ProfileHostServices.h"
 #include "profile/StringKit.h"
+#include "profile/WalletJournal.h"
 
 bool User::g_music_on = true;
 bool User::g_effect_on = true;
@@ -183,20 +184,31 @@ void User::saveUserData() {
     store->flush();
 }
 
-void User::addChips(int n) {
-    chips = addClamped(chips, n);
+// Changes one balance and reports the change, as far as the balance could take it, to the
+// wallet journal.
+void User::changeBalance(int& balance, int n, const std::string& currency,
+                         const std::string& cause) {
+    const int before = balance;
+    balance = addClamped(balance, n);
+    WalletJournal::record(cause, currency, static_cast<long long>(balance) - before, balance);
+}
+
+void User::addChips(int n, const std::string& cause) {
+    changeBalance(chips, n, WalletJournal::kChips, cause);
     saveUserData();
 }
 
-void User::addCoins(int n) {
-    coins = addClamped(coins, n);
+void User::addCoins(int n, const std::string& cause) {
+    changeBalance(coins, n, WalletJournal::kCoins, cause);
     saveUserData();
 }
 
-void User::addProps(const Props& amounts) {
+void User::addProps(const Props& amounts, const std::string& cause) {
     for (const auto& [id, n] : amounts) {
-        if (id >= kFirstPropId && id <= kLastPropId && n != 0)
-            props[id] = addClamped(getProp(id), n);
+        if (id < kFirstPropId || id > kLastPropId || n == 0) continue;
+        int stock = getProp(id);
+        changeBalance(stock, n, WalletJournal::powerUp(id), cause);
+        props[id] = stock;
     }
     saveUserData();
 }
@@ -216,7 +228,7 @@ int User::getProp(int id) const {
 bool User::useProp(int id) {
     const auto found = props.find(id);
     if (found == props.end() || found->second <= 0) return false;
-    --found->second;
+    changeBalance(found->second, -1, WalletJournal::powerUp(id), kPowerUpUsedCause);
     saveUserData();
     return true;
 }
@@ -278,7 +290,7 @@ bool User::payInstallAward(int app) {
     const int64_t expiry = StringKit::getcurrentTimeSceconds() + kInstallAwardSeconds;
     SetInstallExpireTime(app, localTimeText(expiry));
     SetInstallWaitItem(app, kInstallPaid);
-    addCoins(kInstallAwardCoins);
+    addCoins(kInstallAwardCoins, "install");
     return true;
 }
 
@@ -290,7 +302,7 @@ void User::TryShowAd(int place) {
 
 void User::fillData(int operation, int result, bool success) {
     if (operation == kOperationRewardVideo) {
-        if (result == kRewardVideoWatched) addChips(kRewardVideoChips);
+        if (result == kRewardVideoWatched) addChips(kRewardVideoChips, "video");
         return;
     }
     if (operation != kOperationPurchase || !success) return;
@@ -299,9 +311,9 @@ void User::fillData(int operation, int result, bool success) {
     store->flush();
     if (result < 0 || result >= kPurchaseItemCount) return;
     const PurchaseItem& item = kPurchaseItems[result];
-    if (item.chips != 0) addChips(item.chips);
-    if (item.coins != 0) addCoins(item.coins);
-    if (!item.props.empty()) addProps(item.props);
+    if (item.chips != 0) addChips(item.chips, kPurchaseCause);
+    if (item.coins != 0) addCoins(item.coins, kPurchaseCause);
+    if (!item.props.empty()) addProps(item.props, kPurchaseCause);
 }
 
 void User::countRoundStarted() {
@@ -320,11 +332,11 @@ int User::getLevelUpAward(int n) {
     return bandValue(kLevelUpAwards, std::size(kLevelUpAwards), n);
 }
 
-void User::addlevelProcess(int experience) {
-    levelProcess = addClamped(levelProcess, experience);
+void User::addlevelProcess(int experience, const std::string& cause) {
+    changeBalance(levelProcess, experience, WalletJournal::kExperience, cause);
     bool leveledUp = false;
     for (int need = getLevelUpInvale(); levelProcess > need; need = getLevelUpInvale()) {
-        levelProcess -= need;
+        changeBalance(levelProcess, -need, WalletJournal::kExperience, kLevelUpCause);
         level = addClamped(level, 1);
         ++levelUpPending;
         leveledUp = true;

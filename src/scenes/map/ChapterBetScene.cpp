@@ -390,7 +390,7 @@ void ChapterBetScene::beginGame(fw::Ref*) {
         SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
         return;
     }
-    user->addChips(-cost);
+    user->addChips(-cost, "bet");
     GameDataManager* round = GameDataManager::getInstance();
     round->setChapterData(chapter);
     round->setBet(betIndex);

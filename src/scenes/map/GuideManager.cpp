@@ -155,7 +155,7 @@ void GuideManager::startGuidedRound() {
     ChapterData* chapter = firstChapter();
     if (chapter == nullptr) return;
     // The guided round is paid for even when the player has fewer chips.
-    User::Instance()->addChips(-kGuidedRoundChips);
+    User::Instance()->addChips(-kGuidedRoundChips, "guide");
     GameDataManager* engine = GameDataManager::getInstance();
     engine->setChapterData(chapter);
     engine->setBet(kGuidedRoundBet);

@@ -125,7 +125,7 @@ void SpecialBonusPanel::SpecBonus_FreshUI() {
 
 void SpecialBonusPanel::openBonus(fw::Ref* sender) {
     CFunctionalManager::getInstance()->playEffectSound("collect_now.mp3");
-    User::Instance()->addChips(kPrizeChips);
+    User::Instance()->addChips(kPrizeChips, "special bonus");
     if (_chipsChanged) _chipsChanged();
     if (auto* button = dynamic_cast<fw::Node*>(sender)) flyPrize(button);
     SpecBonus_Restart();

@@ -90,7 +90,7 @@ void BonusOverPopup::extendTimer() {
         return;
     }
     _scene->chapterData->SetBonusTime(kExtensionSeconds, false);
-    User::Instance()->addChips(-_price);
+    User::Instance()->addChips(-_price, "bonus hour");
     showTimer(_scene, _scene->chapterData->bonusEndTime - StringKit::getcurrentTimeSceconds());
     close();
 }

@@ -583,7 +583,7 @@ void PlayGameScene::showFirstStarTip() {
 void PlayGameScene::tipsCallBack() {
     GameDataManager& round = engine();
     round.noBonusStar = true;
-    User::Instance()->addCoins(chapterData->bonusPot);
+    User::Instance()->addCoins(chapterData->bonusPot, "prize");
     CFunctionalManager::getInstance()->showParticleAni(
         2.0f, fw::Director::getInstance()->getRunningScene(), "coins_shadow.png",
         chapterData->bonusPot, fw::Vec2(120, 705), fw::Vec2(667, 705));

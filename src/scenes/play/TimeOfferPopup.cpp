@@ -63,7 +63,7 @@ void TimeOfferPopup::buyTime(int seconds, int price) {
     }
     GameDataManager::getInstance()->gameEndTime += seconds;  // the paused clock's remainder
     _scene->PlayTimeAddAnim(seconds);
-    User::Instance()->addCoins(-price);
+    User::Instance()->addCoins(-price, "time offer");
     PlayGameScene* scene = _scene;
     PlayEffects::popOut(_panel, [this, scene] {
         scene->readyGo();

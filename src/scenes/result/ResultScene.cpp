@@ -454,7 +454,7 @@ void ResultScene::tipsCallBack() {
     if (_leaving || round == nullptr) return;
     round->puzzleCount += 1;
     round->saveLocalData();
-    User::Instance()->addChips(round->puzzleAward);
+    User::Instance()->addChips(round->puzzleAward, ResultAwards::kPuzzleCause);
     for (int tag = 1; tag <= round->puzzlepieces; ++tag) {
         if (fw::Node* cover = puzzleBoard->getChildByTag(tag)) cover->setVisible(true);
     }
