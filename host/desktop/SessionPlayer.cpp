@@ -16,6 +16,7 @@
 #include "profile/User.h"
 #include "scenes/map/ChapterBetScene.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/GuideManager.h"
 #include "scenes/map/MapDotPlace.h"
 #include "scenes/map/SpecialBonusPanel.h"
 #include "scenes/result/ResultScene.h"
@@ -37,6 +38,7 @@ constexpr int kBackgroundTripPercent = 20;
 constexpr int kPlayAgainPercent = 60;
 constexpr int kWatchWholeResultPercent = 50;
 constexpr double kPageTurnSeconds = 1.0;
+constexpr double kGuideReadSeconds = 2.0;
 
 template <class T>
 T* findIn(fw::Node* node) {
@@ -102,6 +104,7 @@ void SessionPlayer::step() {
     const bool newResult = result && !_onResult, newMap = map && !_onMap;
     _onResult = result != nullptr;
     _onMap = map != nullptr;
+    if (!result && followGuide()) return;
     if (RoundAutoplayer::findPlayLayer()) {
         RoundAutoplayer(_stepper).play(kReactionSeconds, RoundAutoplayer::Moment::kTimeOffer);
         return;
@@ -139,6 +142,27 @@ void SessionPlayer::onMap(ChooseMissionScene& map, bool arrived) {
         } while (lowestBet(chapterOfPage(_pageTarget)) > User::Instance()->chips);
     }
     enterChapter(map, _pageTarget);
+}
+
+// A new player is led by the guide: it reads each panel the guide shows, then presses its button
+// once, and does nothing else until the guide is over (it holds the guided round's start).
+bool SessionPlayer::followGuide() {
+    // The index names the next step: the last panel still shows once it has reached the end.
+    const fw::Node* panel = GuideManager::getInstance()->guideOverlay.get();
+    if (User::guideIndex >= GuideManager::kGuideOverIndex && panel == nullptr) return false;
+    const GuideStep shown{User::guideIndex, panel};
+    if (shown != _guideShown) {
+        _guideShown = shown;
+        _guideShownAt = _stepper.framesStepped();
+    }
+    const bool read =
+        _stepper.framesStepped() - _guideShownAt >= std::llround(kGuideReadSeconds * 60);
+    if (read && shown != _guidePressed && press(std::to_string(GuideManager::kStepButtonTag))) {
+        _guidePressed = shown;
+        return true;
+    }
+    waitSeconds(0.1);
+    return true;
 }
 
 // A shop, a side popup, the day's gift or a trip to the background and back.
@@ -205,7 +229,10 @@ void SessionPlayer::onResult(bool arrived) {
         return;
     }
     if (_stepper.framesStepped() < _leaveResultAt) return waitSeconds(0.1);
-    press(std::to_string(_choices.chance(kPlayAgainPercent) ? kPlayAgain : kToMap));
+    // The guide ends on the map.
+    const bool again =
+        User::guideIndex >= GuideManager::kGuideOverIndex && _choices.chance(kPlayAgainPercent);
+    press(std::to_string(again ? kPlayAgain : kToMap));
     waitSeconds(1);
 }
 
@@ -220,8 +247,7 @@ void SessionPlayer::tap(fw::Vec2 point) {
 bool SessionPlayer::press(const std::string& path) {
     fw::Node* node = NodeQuery::findTopmostVisible(runningScene(), path);
     if (node == nullptr) return false;
-    const fw::Rect box = node->getWorldBoundingBox();
-    tap(fw::Vec2(box.getMidX(), box.getMidY()));
+    tap(NodeQuery::centreOf(*node));
     return true;
 }
 

@@ -1,15 +1,16 @@
-// Plays whole rounds through the screens as a person would, from wherever the game stands: on
-// the map it picks an open chapter it can afford, on the bet scene a bet and a card count it can
-// pay, it plays the round by taps, answers every popup and prompt, watches the result or leaves
-// it early, plays again or goes to the map, now and then visits the shops and side popups or
-// sends the game to the background, and goes to the shop when it runs out of chips. Its choices
-// come from the run's seed.
+// Plays whole rounds through the screens as a person would, from wherever the game stands: a new
+// player follows the guide through its first round; on the map it picks an open chapter it can
+// afford, on the bet scene a bet and a card count it can pay, it plays the round by taps, answers
+// every popup and prompt, watches the result or leaves it early, plays again or goes to the map,
+// now and then visits the shops and side popups or sends the game to the background, and goes to
+// the shop when it runs out of chips. Its choices come from the run's seed.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "desktop/SessionChoices.h"
 #include "desktop/SessionPopups.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     void step();
+    bool followGuide();
     void onMap(ChooseMissionScene& map, bool arrived);
     bool sideTrip();
     void enterChapter(ChooseMissionScene& map, int page);
@@ -63,6 +65,11 @@ private:
     int64_t _popupSeenAt = 0;
     int64_t _leaveResultAt = 0;
     int _pageTarget = 0;
+    // The guide's step and panel shown (since when) and whose button it pressed last.
+    using GuideStep = std::pair<int, const fw::Node*>;
+    GuideStep _guideShown{-1, nullptr};
+    int64_t _guideShownAt = 0;
+    GuideStep _guidePressed{-1, nullptr};
 };
 
 }  // namespace tidewick::host

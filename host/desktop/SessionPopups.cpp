@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kClosePictures[] = {"close.png", "close_ios_n.png", "popup_close.png",
                                           "rate_close_n.png", "box_ani_close.png"};
 
-fw::Vec2 centreOf(const fw::Node& node) {
-    const fw::Rect box = node.getWorldBoundingBox();
-    return fw::Vec2(box.getMidX(), box.getMidY());
-}
-
 bool isPopup(const fw::Node* node) {
     return dynamic_cast<const ModalOverlay*>(node) || dynamic_cast<const TouchCover*>(node) ||
            dynamic_cast<const SettingsPopup*>(node);
@@ -56,7 +51,7 @@ fw::Node* panelChild(fw::Node& popup, int panel, int tag) {
 
 std::optional<fw::Vec2> centreOfChild(fw::Node& popup, int panel, int tag) {
     fw::Node* child = panelChild(popup, panel, tag);
-    return child ? std::optional(centreOf(*child)) : std::nullopt;
+    return child ? std::optional(NodeQuery::centreOf(*child)) : std::nullopt;
 }
 
 }  // namespace
@@ -80,9 +75,10 @@ std::optional<fw::Vec2> SessionPopups::answer(fw::Node& popup, bool needChips) {
     }
     if (dynamic_cast<BonusOverPopup*>(&popup))
         return tagOf(popup, _choices.oneOf({BonusOverPopup::kLetEnd, BonusOverPopup::kExtend}));
-    if (auto* tip = dynamic_cast<BonusStarTip*>(&popup)) return centreOf(*tip->closeButton());
+    if (auto* tip = dynamic_cast<BonusStarTip*>(&popup))
+        return NodeQuery::centreOf(*tip->closeButton());
     // A level-up prompt closes on any touch once its award is paid.
-    if (dynamic_cast<LevelUpPrompt*>(&popup)) return centreOf(popup);
+    if (dynamic_cast<LevelUpPrompt*>(&popup)) return NodeQuery::centreOf(popup);
     if (dynamic_cast<Shopping*>(&popup)) return answerShop(popup, needChips);
     if (dynamic_cast<ChangeCoins*>(&popup)) return answerExchange(popup);
     if (dynamic_cast<TouchCover*>(&popup) && !closeButtonOf(popup)) return std::nullopt;
@@ -121,7 +117,7 @@ std::optional<fw::Vec2> SessionPopups::answerExchange(fw::Node& popup) {
 
 std::optional<fw::Vec2> SessionPopups::tagOf(fw::Node& popup, int tag) const {
     fw::Node* node = NodeQuery::findTopmostVisible(&popup, std::to_string(tag));
-    return node ? std::optional(centreOf(*node)) : std::nullopt;
+    return node ? std::optional(NodeQuery::centreOf(*node)) : std::nullopt;
 }
 
 // Its close button, else (a prompt with one answer, such as "OK") its topmost button.
@@ -130,10 +126,10 @@ std::optional<fw::Vec2> SessionPopups::closeButtonOf(fw::Node& popup) {
     fw::Node::collectInDrawOrder(&popup, drawn);
     std::erase_if(drawn, [](const fw::Node* node) { return !node->isVisibleOnScreen(); });
     for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
-        if (showsClosePicture(**node)) return centreOf(**node);
+        if (showsClosePicture(**node)) return NodeQuery::centreOf(**node);
     }
     for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
-        if (dynamic_cast<fw::ui::Button*>(*node)) return centreOf(**node);
+        if (dynamic_cast<fw::ui::Button*>(*node)) return NodeQuery::centreOf(**node);
     }
     return std::nullopt;
 }

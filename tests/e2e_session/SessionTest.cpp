@@ -18,15 +18,16 @@ namespace {
 
 class SessionTest : public ::testing::Test {
 protected:
-    // Plays `rounds` rounds with `seed` in a fresh data folder; answers the exit code.
-    int playSession(int rounds, int seed, const std::string& name) {
+    // Plays `rounds` rounds with `seed` in a fresh data folder, past the guide unless `guided`;
+    // answers the exit code.
+    int playSession(int rounds, int seed, const std::string& name, bool guided = false) {
         const std::string out = folder.file(name);
         std::ofstream(folder.file("session.txt"))
             << "wait 9\nplay-session " << rounds << "\ndump end\n";
         const std::string command =
             std::string(TIDEWICK_BINARY_DIR) + "/host/tidewick --headless --script " +
             folder.file("session.txt") + " --data-dir " + out + "/data --out " + out + " --seed " +
-            std::to_string(seed) + " --set guideIndex=8 2> " + out + ".log";
+            std::to_string(seed) + (guided ? "" : " --set guideIndex=8") + " 2> " + out + ".log";
         std::filesystem::create_directories(out);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -70,10 +71,12 @@ TEST_F(SessionTest, FiftyRoundsThroughTheScreensLeaveAJournalThatAddsUp) {
         EXPECT_TRUE(causes.contains(cause)) << cause;
 }
 
+// A new player: the guide leads the first round, which may take chips the player lacks.
 TEST_F(SessionTest, TheSameSeedPlaysTheSameSessionAnotherSeedAnother) {
-    ASSERT_EQ(playSession(3, 7, "first"), 0) << text("first.log");
-    ASSERT_EQ(playSession(3, 7, "again"), 0) << text("again.log");
-    ASSERT_EQ(playSession(3, 8, "other"), 0) << text("other.log");
+    ASSERT_EQ(playSession(3, 7, "first", true), 0) << text("first.log");
+    ASSERT_EQ(playSession(3, 7, "again", true), 0) << text("again.log");
+    ASSERT_EQ(playSession(3, 8, "other", true), 0) << text("other.log");
+    EXPECT_NE(text("first/journal.jsonl").find("\"cause\":\"guide\""), std::string::npos);
     EXPECT_FALSE(text("first/journal.jsonl").empty());
     EXPECT_EQ(text("first/journal.jsonl"), text("again/journal.jsonl"));
     EXPECT_EQ(text("first/end.json"), text("again/end.json"));

@@ -6,6 +6,7 @@
 #include "desktop/PlayScriptCommands.h"
 #include "desktop/RoundAutoplayer.h"
 #include "desktop/ScriptRunner.h"
+#include "framework/resources/SpriteFrameCache.h"
 #include "profile/User.h"
 #include "scenes/play/PlayGameScene.h"
 
@@ -38,11 +39,15 @@ TEST_F(PlayScriptCommandsTest, StartRoundDealsWithoutChargingAndEntersThePlayScr
     EXPECT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
 }
 
-// Started from the result scene of an earlier round, the round begins with nothing claimed.
+// Started from the result scene of an earlier round, the round begins with nothing claimed, and
+// the result scene, gone meanwhile, leaves the play screen's frames (shown only later in the
+// round) in place.
 TEST_F(PlayScriptCommandsTest, StartRoundFromTheResultSceneStartsACleanRound) {
     ASSERT_EQ(run("start-round 1 1 2\nautoplay 300 over\nwait 2\nstart-round 1 1 2\nwait 1"),
               ScriptRunner::kPassed);
     ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
+    for (const char* frame : {"blackout.png", "no_powerups.png", "bingo3_pressed.png"})
+        EXPECT_NE(fw::SpriteFrameCache::getInstance()->findSpriteFrame(frame), nullptr) << frame;
     for (int card = 0; card < engine->getCardCount(); ++card)
         EXPECT_EQ(engine->checkerBingos[card], 0) << card;
     EXPECT_EQ(engine->bingoCount, 0);
