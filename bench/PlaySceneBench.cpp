@@ -79,7 +79,7 @@ public:
         GameDataManager* engine = GameDataManager::getInstance();
         if (!engine->currentBall || engine->isPaused) return;
         fw::Vec2 point = centreOf(play->child(PlayGameScene::kNextButton));
-        const int first = (play->page - 1) * 2;
+        const int first = (play->shownPage() - 1) * 2;
         for (int i = first * 25; i < std::min(engine->ballNum, (first + 2) * 25); ++i) {
             const BingoBall& cell = *engine->checkerBalls[i];
             if (cell.isDaubed || !cell.sameNumberAs(*engine->currentBall)) continue;

@@ -48,7 +48,7 @@ const std::vector<Option>& options() {
          [](HostOptions& o, const std::string& v) { return !(o.outputDirectory = v).empty(); }},
         {"--data-dir", "DIR", "the folder of settings.db and the player's files",
          [](HostOptions& o, const std::string& v) { return !(o.dataDirectory = v).empty(); }},
-        {"--res-dir", "DIR", "the folder of the game's assets (default: res/ beside the program)",
+        {"--res-dir", "DIR", "the folder of the game's assets (default: the program's own)",
          [](HostOptions& o, const std::string& v) { return !(o.resourceDirectory = v).empty(); }},
         {"--settings", "FILE", "the host settings file (see docs/SETTINGS.md)",
          [](HostOptions& o, const std::string& v) { return !(o.settingsFile = v).empty(); }},

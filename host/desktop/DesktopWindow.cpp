@@ -9,8 +9,11 @@
 #include "framework/base/Director.h"
 #include "framework/base/Log.h"
 #include "framework/base/View.h"
+#include "framework/render/Image.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SceneRenderer.h"
+#include "framework/resources/FileUtils.h"
+#include "shell/GameVersion.h"
 
 namespace tidewick {
 namespace {
@@ -46,14 +49,34 @@ bool DesktopWindow::open() {
                     static_cast<int>(kDesignSize.height)};
     SDL_GetDisplayUsableBounds(0, &usable);
     const fw::Size size = fittedSize(fw::Size(usable.w, usable.h));
-    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    _window = SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         fw::Log::warning("desktop", std::string("SDL_CreateWindow: ") + SDL_GetError());
         return false;
     }
+    showIcon();
     return startDrawing(size);
+}
+
+std::string DesktopWindow::title() {
+    return std::string("Tidewick Bingo ") + gameVersion();
+}
+
+void DesktopWindow::showIcon() {
+    fw::Image icon;
+    const std::string path = fw::FileUtils::getInstance()->fullPathForFilename(kIconFile);
+    if (path.empty()) {
+        fw::Log::warning("desktop", std::string("no window icon: ") + kIconFile + " is missing");
+        return;
+    }
+    if (!icon.loadFile(path)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool DesktopWindow::startDrawing(const fw::Size& windowSize) {
@@ -64,7 +87,7 @@ bool DesktopWindow::startDrawing(const fw::Size& windowSize) {
     if (!renderer) return false;
     fw::Renderer::install(std::move(renderer));
     fw::SceneRenderer::install();
-    fw::View* view = fw::View::create(kTitle, windowSize);
+    fw::View* view = fw::View::create(title(), windowSize);
     view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
                                   fw::ResolutionPolicy::ExactFit);
     fw::Director::getInstance()->setView(view);

@@ -1,10 +1,12 @@
-// The desktop window: an SDL2 window titled "Tidewick Bingo", 1334 x 750 scaled down to fit the
-// screen and resizable, with the design area stretched to it. It runs the director at the
+// The desktop window: an SDL2 window titled "Tidewick Bingo" and the version, showing the game's
+// icon, 1334 x 750 scaled down to fit the screen and resizable, with the design area stretched
+// to it. It runs the director at the
 // animation interval (vsync, and a timed wait so an idle window sleeps), feeds it input, and
 // reports minimise and restore to the application's lifecycle handlers. Closing it ends run().
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "AppLifecycle.h"
 #include "DesktopInput.h"
@@ -21,7 +23,8 @@ namespace tidewick {
 
 class DesktopWindow {
 public:
-    static constexpr const char* kTitle = "Tidewick Bingo";
+    // The icon picture among the assets.
+    static constexpr const char* kIconFile = "icon/hicolor/128x128/apps/tidewick.png";
     static constexpr fw::Size kDesignSize{1334, 750};
 
     explicit DesktopWindow(const AppLifecycle& lifecycle) : _lifecycle(lifecycle) {}
@@ -36,12 +39,16 @@ public:
     void run(fw::Scene* firstScene);
     void stop() { _running = false; }
 
+    // "Tidewick Bingo" and the game's version.
+    static std::string title();
     // The window size for a usable screen area: the design size, scaled down (never up) to fit.
     static fw::Size fittedSize(const fw::Size& usable);
 
 private:
     // The renderer for the window, the frame drawer and the view.
     bool startDrawing(const fw::Size& windowSize);
+    // Gives the window the game's icon; a missing icon is logged and the window keeps none.
+    void showIcon();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     // Sleeps until the next frame is due, handling events as they come.

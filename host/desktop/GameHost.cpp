@@ -124,8 +124,7 @@ bool GameHost::prepare(std::string& error) {
 }
 
 void GameHost::findResources() {
-    const std::string root = _options.resourceDirectory.empty() ? ResourceRoot::besideExecutable()
-                                                                : _options.resourceDirectory;
+    const std::string root = ResourceRoot::choose(_options.resourceDirectory);
     if (!root.empty()) fw::FileUtils::getInstance()->setDefaultResourceRoot(root);
 }
 

@@ -37,9 +37,7 @@ ScriptRunner::Outcome startRound(Words words) {
         return ScriptRunner::notRunnable("start-round: no such bet level in this chapter");
     // Whatever screen runs now, nothing of an earlier round (its bingos, its wins) carries over.
     engine->clearData();
-    engine->setChapterData(data);
-    engine->setBet(bet);
-    engine->setBallNum(cards);
+    engine->prepareRound(data, bet, cards);
     fw::Director::getInstance()->replaceScene(PlayGameScene::createScene(data));
     return ScriptRunner::done();
 }

@@ -28,7 +28,7 @@ PlayGameScene* findIn(fw::Node* node) {
 
 // The cards of the page on screen.
 int firstShownCard(const PlayGameScene& scene) {
-    return 2 * scene.page - 2;
+    return 2 * scene.shownPage() - 2;
 }
 
 bool isShown(const PlayGameScene& scene, int card) {
@@ -61,7 +61,7 @@ static bool hasChildOf(const fw::Node* node) {
 
 bool RoundAutoplayer::hasCome(Moment moment) {
     PlayGameScene* scene = findPlayLayer();
-    const bool cooling = scene && scene->coolingDown;
+    const bool cooling = scene && scene->isCoolingDown();
     const bool justUsed = cooling && !_wasCooling;
     _wasCooling = cooling;
     switch (moment) {
@@ -85,7 +85,7 @@ int RoundAutoplayer::play(double seconds, Moment stopAt) {
     int64_t nextTapFrame = 0;
     int taps = 0;
     PlayGameScene* scene = findPlayLayer();
-    _wasCooling = scene && scene->coolingDown;
+    _wasCooling = scene && scene->isCoolingDown();
     // Every frame: has the moment come, and is the player ready for the next tap?
     while (_stepper.framesStepped() < end && !hasCome(stopAt)) {
         scene = findPlayLayer();
@@ -105,7 +105,7 @@ int RoundAutoplayer::play(double seconds, Moment stopAt) {
 std::optional<fw::Vec2> RoundAutoplayer::nextTap(PlayGameScene& scene) const {
     const GameDataManager& engine = *GameDataManager::getInstance();
     if (auto point = tipToClose(scene)) return point;
-    if (engine.isPaused || !scene.roundStarted || !engine.currentBall) return std::nullopt;
+    if (engine.isPaused || !scene.hasRoundStarted() || !engine.currentBall) return std::nullopt;
     if (auto point = cellToDaub(scene)) return point;
     if (auto point = cardToClaim(scene)) return point;
     if (auto point = litPowerUp(scene)) return point;
@@ -142,7 +142,7 @@ std::optional<fw::Vec2> RoundAutoplayer::cardToClaim(PlayGameScene& scene) const
     const GameDataManager& engine = *GameDataManager::getInstance();
     for (int card = firstShownCard(scene); card < firstShownCard(scene) + 2; ++card) {
         if (card >= engine.getCardCount() || !engine.isCardOpen(card)) continue;
-        if (engine.countCompletePatterns(card) > engine.checkerBingos[card])
+        if (engine.claimablePatterns(card) > 0)
             return NodeQuery::centreOf(
                 *scene.cardPlace(card)->getChildByTag(PlayGameScene::kBingoButton));
     }

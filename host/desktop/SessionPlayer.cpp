@@ -20,6 +20,7 @@
 #include "scenes/map/MapDotPlace.h"
 #include "scenes/map/SpecialBonusPanel.h"
 #include "scenes/result/ResultScene.h"
+#include "widgets/TopBar.h"
 
 namespace tidewick::host {
 namespace {
@@ -28,11 +29,14 @@ namespace {
 constexpr int kPlayAgain = 51, kToMap = 167;
 constexpr int kBetUp = 68, kCardsUp = 69, kBetDown = 70, kCardsDown = 71, kPlay = 85;
 // The top bar's ways to the shops and side popups, with the map's campaign and gift.
-constexpr int kSideTrips[] = {
-    ChooseMissionScene::kChipsButton,    ChooseMissionScene::kPowerButton,
-    ChooseMissionScene::kCoinsButton,    ChooseMissionScene::kSkinShopButton,
-    ChooseMissionScene::kCampaignButton, ChooseMissionScene::kMarkerButton,
-    ChooseMissionScene::kSettingsButton, SpecialBonusPanel::kCollectButton};
+constexpr int kSideTrips[] = {TopBar::kChipsButton,
+                              TopBar::kPowerButton,
+                              TopBar::kCoinsButton,
+                              TopBar::kSkinShopButton,
+                              ChooseMissionScene::kCampaignButton,
+                              ChooseMissionScene::kMarkerButton,
+                              ChooseMissionScene::kSettingsButton,
+                              SpecialBonusPanel::kCollectButton};
 constexpr int kSideTripPercent = 40;
 constexpr int kBackgroundTripPercent = 20;
 constexpr int kPlayAgainPercent = 60;
@@ -133,7 +137,7 @@ void SessionPlayer::onMap(ChooseMissionScene& map, bool arrived) {
         if (_choices.chance(kSideTripPercent) && sideTrip()) return;
     }
     if (User::Instance()->chips < cheapestRound()) {
-        if (!press(std::to_string(ChooseMissionScene::kChipsButton))) waitSeconds(0.1);
+        if (!press(std::to_string(TopBar::kChipsButton))) waitSeconds(0.1);
         return;
     }
     if (_pageTarget == 0) {
@@ -198,7 +202,7 @@ void SessionPlayer::onBet(ChapterBetScene& bet) {
     const ChapterData* chapter = bet.getChapter();
     const int chips = User::Instance()->chips;
     if (chapter == nullptr || chips < lowestBet(chapter)) {
-        press(std::to_string(ChooseMissionScene::kChipsButton));
+        press(std::to_string(TopBar::kChipsButton));
         return;
     }
     int cards =

@@ -11,7 +11,6 @@
 #include "framework/ui/LayoutRoot.h"
 #include "popups/ChangeCoins.h"
 #include "popups/LevelUpPrompt.h"
-#include "popups/ModalOverlay.h"
 #include "popups/Shopping.h"
 #include "scenes/map/SettingsPopup.h"
 #include "scenes/play/BingoCelebration.h"
@@ -19,6 +18,8 @@
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "scenes/play/TouchCover.h"
+#include "widgets/LayoutPopup.h"
+#include "widgets/ModalOverlay.h"
 
 namespace tidewick::host {
 namespace {

@@ -2,6 +2,7 @@
 // Cards, the call history and the current ball all hold these by reference.
 #pragma once
 
+#include "engine/CellKind.h"
 #include "framework/base/Ref.h"
 
 class BingoBall : public fw::Ref {
@@ -18,8 +19,8 @@ public:
 
     int column = 0;
     int number = 0;
-    // Bonus kind of a card cell (-1 none); shares its ids with the power-ups.
-    int kind = -1;
+    // Bonus of a card cell; always none on a called ball.
+    CellKind kind = CellKind::kNone;
     bool isDaubed = false;
     bool isWrong = false;
     bool inBingo = false;

@@ -24,6 +24,24 @@ constexpr std::string_view kLogTag = "GameDataManager";
 constexpr int kMaxBonusStars = 5;
 constexpr int kCompleteBingos = 3;  // a card is complete with more than this many bingos
 constexpr int kDaubBonusPot = 50;
+constexpr int kTimeCellSeconds = 10;
+
+// What a daub pays by the cell's kind (index = kind + 1): its experience, and the amount its
+// bonus label shows (coins for a coins cell, chips for a chips cell, one of anything else).
+struct CellPay {
+    int experience;
+    int bonusAmount;
+};
+constexpr CellPay kCellPay[14] = {
+    {1, 0},                             // none
+    {1, 1},                             // puzzle piece
+    {1, 1},                             // star
+    {20, 0},                            // experience: 20 instead of the usual 1
+    {1, 300}, {1, 10},                  // coins, chips
+    {1, 1},   {1, 1},  {1, 1},          // double payout, box, time
+    {1, 1},   {1, 1},  {1, 1}, {1, 1},  // never on a cell: the daubing power-ups
+    {1, 1},                             // bingo
+};
 constexpr int kFullCharge = 3;
 // A bounded random search gives up after this many draws and takes the first match in order.
 constexpr int kMaxRandomTries = 100000;
@@ -92,7 +110,7 @@ bool isPropId(int id) {
 }
 
 bool isBallProp(int id) {
-    return id >= 8 && id <= 11;
+    return id >= idOf(CellKind::kDaubOne) && id <= idOf(CellKind::kDaubFour);
 }
 
 bool isHttpAddress(const std::string& address) {
@@ -142,7 +160,7 @@ void GameDataManager::initData() {
     calledBalls.clear();
     chapterList.clear();
     allCheckersDone = false;
-    isPaused = true;
+    endRoundClock();
     payoutMultiple = 1;
     winChips = winCoins = winXp = winPuzzles = winBoxes = 0;
     currentProp = -1;
@@ -172,7 +190,7 @@ void GameDataManager::clearData() {
     pendingStarBall = nullptr;
     currentProp = -1;
     allCheckersDone = false;
-    isPaused = true;
+    endRoundClock();
     bet = 0;
     bingoCount = 0;
     payoutMultiple = 1;
@@ -242,18 +260,18 @@ int GameDataManager::drawColumnNumber(int cellIndex) const {
 }
 
 void GameDataManager::placeCardBonuses(int card) {
-    placeBonus(card, 3, randomBit() + 1);
-    placeBonus(card, 0, puzzleCellsPerCard());
-    placeBonus(card, 2, randomBit() + 1);
-    if (randomBelow(10000) > 7000) placeBonus(card, 6, 1);
+    placeBonus(card, CellKind::kCoins, randomBit() + 1);
+    placeBonus(card, CellKind::kPuzzle, puzzleCellsPerCard());
+    placeBonus(card, CellKind::kExperience, randomBit() + 1);
+    if (randomBelow(10000) > 7000) placeBonus(card, CellKind::kBox, 1);
 }
 
-void GameDataManager::placeBonus(int card, int kind, int count) {
+void GameDataManager::placeBonus(int card, CellKind kind, int count) {
     for (int placed = 0; placed < count;) {
         const int position = randomBelow(kCellsPerCard);
         if (position == kFreeCell) continue;
         BingoBall* cell = checkerBalls[card * kCellsPerCard + position];
-        if (cell->kind != -1) continue;
+        if (cell->kind != CellKind::kNone) continue;
         cell->kind = kind;
         ++placed;
     }
@@ -274,8 +292,8 @@ void GameDataManager::placeBonusStar() {
         // Without stars the star always goes to the first card, and its number is called early.
         const int card = stars != 0 ? drawn / kCellsPerCard : 0;
         BingoBall* cell = checkerBalls[card * kCellsPerCard + position];
-        if (cell->kind != -1) continue;
-        cell->kind = 1;
+        if (cell->kind != CellKind::kNone) continue;
+        cell->kind = CellKind::kStar;
         if (stars == 0) pendingStarBall = cell;
         return;
     }
@@ -401,44 +419,47 @@ void GameDataManager::clickRightBall(BingoBall* cell) {
     cell->isDaubed = true;
     cell->isRewarded = true;
     cell->isWrong = false;
+    const CellCredit credit = creditOf(cell->kind);
     if (chapterData) {
-        chapterData->bonusPot += kDaubBonusPot;
+        chapterData->bonusPot += credit.pot;
         chapterData->saveLocalData();
     }
-    if (cell->kind != 2) winXp += 1;
-    applyCellKind(*cell);
+    winXp += credit.experience;
+    applyCellKind(cell->kind);
 }
 
-void GameDataManager::applyCellKind(const BingoBall& cell) {
-    switch (cell.kind) {
-        case 0:
+void GameDataManager::applyCellKind(CellKind kind) {
+    switch (kind) {
+        case CellKind::kPuzzle:
             winPuzzles += 1;
             break;
-        case 1:
+        case CellKind::kStar:
             collectBonusStar();
             break;
-        case 2:
-            winXp += 20;
+        case CellKind::kCoins:
+            winCoins += creditOf(kind).bonusAmount;
             break;
-        case 3:
-            winCoins += 300;
+        case CellKind::kChips:
+            winChips += creditOf(kind).bonusAmount;
             break;
-        case 4:
-            winChips += 10;
-            break;
-        case 5:
+        case CellKind::kDoublePayout:
             payoutMultiple *= 2;
             break;
-        case 6:
+        case CellKind::kBox:
             winBoxes += 1;
             break;
-        case 7:
-            gameEndTime += 10;
+        case CellKind::kTime:
+            addSeconds(kTimeCellSeconds);
             dispatchEvent("addGameTime");
             break;
         default:
             break;
     }
+}
+
+CellCredit GameDataManager::creditOf(CellKind kind) {
+    const CellPay& pay = kCellPay[idOf(kind) + 1];
+    return CellCredit{kind, pay.experience, kDaubBonusPot, pay.bonusAmount};
 }
 
 void GameDataManager::collectBonusStar() {
@@ -457,26 +478,246 @@ void GameDataManager::startPlayGame() {
         return;
     }
     nextBall();
-    gameEndTime = nowSeconds() + roundSeconds[getCardCount() - 1];
-    isPaused = false;
+    gameEndTime = roundSeconds[getCardCount() - 1];
+    _timeStopped = true;
+    _roundRunning = true;
+    applyHolds();
     currentProp = randProp();
 }
 
-// Pausing twice keeps the remainder (a second pause would otherwise read it as an end second).
-void GameDataManager::pauseGame() {
-    if (isPaused) return;
+void GameDataManager::endRoundClock() {
+    _holds.clear();
+    _roundRunning = false;
+    _timeStopped = true;
     isPaused = true;
-    gameEndTime = std::max<int64_t>(0, gameEndTime - nowSeconds());
+}
+
+// Pausing twice keeps the remainder: the one caller's hold is taken once.
+void GameDataManager::pauseGame() {
+    if (!_callerHold.isTaken()) _callerHold = holdClock(HoldReason::kCaller);
 }
 
 void GameDataManager::resumeGame() {
-    if (!isPaused) return;
-    isPaused = false;
-    gameEndTime = nowSeconds() + gameEndTime;
+    _callerHold.giveBack();
+}
+
+void GameDataManager::finishRound() {
+    if (!_roundOverHold.isTaken()) _roundOverHold = holdClock(HoldReason::kRoundOver);
+}
+
+void GameDataManager::continueRound() {
+    _roundOverHold.giveBack();
+}
+
+ClockHold GameDataManager::holdClock(HoldReason reason) {
+    _holds.push_back({++_lastHoldId, reason});
+    applyHolds();
+    return ClockHold(_lastHoldId);
+}
+
+bool GameDataManager::releaseHold(uint64_t id) {
+    const auto held = std::find_if(_holds.begin(), _holds.end(),
+                                   [id](const Hold& hold) { return hold.id == id; });
+    if (held == _holds.end()) return false;
+    _holds.erase(held);
+    applyHolds();
+    return true;
+}
+
+bool GameDataManager::isHoldTaken(uint64_t id) const {
+    return std::any_of(_holds.begin(), _holds.end(),
+                       [id](const Hold& hold) { return hold.id == id; });
+}
+
+bool GameDataManager::isHeldFor(HoldReason reason) const {
+    return std::any_of(_holds.begin(), _holds.end(),
+                       [reason](const Hold& hold) { return hold.reason == reason; });
+}
+
+// Play stops with any hold; the round time stops with any hold but the bonus-over popup's.
+void GameDataManager::applyHolds() {
+    const bool timeStops =
+        !_roundRunning || std::any_of(_holds.begin(), _holds.end(), [](const Hold& hold) {
+            return hold.reason != HoldReason::kBonusOver;
+        });
+    if (timeStops != _timeStopped) {
+        const int64_t now = nowSeconds();
+        gameEndTime = timeStops ? std::max<int64_t>(0, gameEndTime - now) : now + gameEndTime;
+        _timeStopped = timeStops;
+    }
+    isPaused = !_roundRunning || !_holds.empty();
 }
 
 int64_t GameDataManager::getRemainingSeconds() const {
-    return std::max<int64_t>(0, isPaused ? gameEndTime : gameEndTime - nowSeconds());
+    return std::max<int64_t>(0, _timeStopped ? gameEndTime : gameEndTime - nowSeconds());
+}
+
+bool GameDataManager::isRoundOver() const {
+    return getRemainingSeconds() <= 0 || allCheckersDone;
+}
+
+// ---- the round as the screens drive it -------------------------------------------------------
+
+// A new deal starts with the clock stopped and nothing of an earlier round held.
+void GameDataManager::prepareRound(ChapterData* chapter, int betLevel, int cards) {
+    endRoundClock();
+    setChapterData(chapter);
+    setBet(betLevel);
+    setBallNum(cards);
+}
+
+DaubOutcome GameDataManager::tapCell(int cellIndex, bool ballInView) {
+    DaubOutcome outcome;
+    if (checkBall(cellIndex)) {
+        const int card = cellIndex / kCellsPerCard;
+        outcome.daubed = true;
+        outcome.credit = creditOf(checkerBalls[cellIndex]->kind);
+        outcome.claimable = claimablePatterns(card);
+        outcome.ballAdvanced = ballInView && nextBall();
+    } else if (!isPaused && hasBallInChecker()) {
+        takePenalty();
+        outcome.penalty = true;
+    }
+    return outcome;
+}
+
+NextBallOutcome GameDataManager::pressNextBall() {
+    if (nextBall()) return NextBallOutcome::kCalled;
+    takePenalty();
+    return NextBallOutcome::kPenalty;
+}
+
+ClaimOutcome GameDataManager::claimBingo(int card) {
+    if (isPaused || !isCard(card) || !isCardOpen(card)) return ClaimOutcome::kRefused;
+    if (checkAllPossible(card)) return ClaimOutcome::kBingo;
+    takePenalty();
+    return ClaimOutcome::kPenalty;
+}
+
+void GameDataManager::takePenalty() {
+    gameEndTime -= kPenaltySeconds;
+}
+
+void GameDataManager::addSeconds(int seconds) {
+    gameEndTime += seconds;
+}
+
+bool GameDataManager::buySeconds(int seconds, int price) {
+    User* user = User::Instance();
+    if (user->coins < price) return false;
+    addSeconds(seconds);
+    user->addCoins(-price, "time offer");
+    return true;
+}
+
+void GameDataManager::turnToPage(int page) {
+    currentPage = page;
+}
+
+CardNews GameDataManager::showCard(int card, MarkShowing marks) {
+    CardNews news;
+    if (!isCard(card)) return news;
+    for (int position = 0; position < kCellsPerCard; ++position) {
+        BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
+        if (!cell.isDaubed || marks == MarkShowing::kHidden)
+            news.cells[position] = showNumberCell(cell, marks);
+        else if (!cell.inBingo)
+            news.bingoCellCredited |= showDaub(card, cell, news.cells[position]);
+    }
+    return news;
+}
+
+// A cell drawn as its number: a wrong tap's shake, and a mark a power-up just placed.
+CellNews GameDataManager::showNumberCell(BingoBall& cell, MarkShowing marks) {
+    CellNews shown;
+    shown.wrongTap = std::exchange(cell.isWrong, false);
+    shown.markPlaced = marks == MarkShowing::kShown && cell.kind != CellKind::kNone &&
+                       std::exchange(cell.byProp, false);
+    return shown;
+}
+
+// A daub outside a claimed pattern: its first showing and its bonus, once; answers whether a
+// bingo cell was counted.
+bool GameDataManager::showDaub(int card, BingoBall& cell, CellNews& shown) {
+    shown.credit = creditOf(cell.kind);
+    shown.firstDaub = !cell.isShown;
+    if (shown.firstDaub) creditFreeCell(cell);
+    cell.isShown = true;
+    shown.bonusShown = cell.kind != CellKind::kNone;
+    if (cell.kind != CellKind::kBingo) {
+        cell.kind = CellKind::kNone;
+        return false;
+    }
+    creditBingoCell(card, cell);
+    return true;
+}
+
+// Only the free centre reaches the screen unrewarded: it pays like a daub when first shown.
+void GameDataManager::creditFreeCell(BingoBall& cell) {
+    if (cell.isRewarded) return;
+    if (chapterData) chapterData->bonusPot += kDaubBonusPot;
+    winXp += 1;
+    cell.isRewarded = true;
+}
+
+// A bingo cell placed by a power-up counts as one bingo of its card as soon as it is shown
+// daubed; the claim's recount counts it too, so it is never counted twice.
+void GameDataManager::creditBingoCell(int card, BingoBall& cell) {
+    cell.inBingo = true;
+    checkerBingos[card] += 1;
+    allCheckersDone = allCardsComplete();
+}
+
+// ---- the chapter's bonus stars during a round ------------------------------------------------
+
+bool GameDataManager::takeFirstStarTip() {
+    if (!noBonusStar || !chapterData || chapterData->bonusStars != 1) return false;
+    noBonusStar = false;
+    return true;
+}
+
+int GameDataManager::payStarPrize() {
+    noBonusStar = true;
+    if (!chapterData) return 0;
+    const int pot = chapterData->bonusPot;
+    User::Instance()->addCoins(pot, "prize");
+    chapterData->bonusStars = 0;
+    chapterData->bonusEndTime = 0;
+    chapterData->bonusPot = ChapterData::kDefaultBonusPot;
+    chapterData->saveLocalData();
+    return pot;
+}
+
+bool GameDataManager::isBonusOverDue() const {
+    return chapterData && chapterData->bonusEndTime < nowSeconds() && !chapterData->requestYet &&
+           _roundRunning && !isPaused;
+}
+
+void GameDataManager::markBonusOverShown() {
+    if (!chapterData) return;
+    chapterData->requestYet = true;
+    chapterData->saveLocalData();
+}
+
+int GameDataManager::bonusExtensionPrice() const {
+    return chapterData ? chapterData->bonusPot / 1000 : 0;
+}
+
+void GameDataManager::endBonusTimer() {
+    if (chapterData) chapterData->bonusEndTime = 0;
+}
+
+bool GameDataManager::extendBonusTimer() {
+    User* user = User::Instance();
+    const int price = bonusExtensionPrice();
+    if (!chapterData || user->chips < price) return false;
+    chapterData->SetBonusTime(kBonusExtensionSeconds, false);
+    user->addChips(-price, "bonus hour");
+    return true;
+}
+
+void GameDataManager::dropExpiredBonusStars(ChapterData& chapter) {
+    if (chapter.bonusEndTime <= nowSeconds()) chapter.bonusStars = 0;
 }
 
 // ---- results, jackpots, helpers --------------------------------------------------------------
@@ -551,6 +792,10 @@ int GameDataManager::countCompletePatterns(int card) const {
     return lines + countDaubedBingoCells(card);
 }
 
+int GameDataManager::claimablePatterns(int card) const {
+    return isCard(card) ? std::max(0, countCompletePatterns(card) - checkerBingos[card]) : 0;
+}
+
 bool GameDataManager::isCard(int card) const {
     return card >= 0 && card < getCardCount();
 }
@@ -573,7 +818,7 @@ int GameDataManager::countDaubedBingoCells(int card) const {
     int count = 0;
     for (int position = 0; position < kCellsPerCard; ++position) {
         const BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
-        count += cell.kind == 12 && cell.isDaubed ? 1 : 0;
+        count += cell.kind == CellKind::kBingo && cell.isDaubed ? 1 : 0;
     }
     return count;
 }
@@ -581,7 +826,7 @@ int GameDataManager::countDaubedBingoCells(int card) const {
 void GameDataManager::markDaubedBingoCells(int card) {
     for (int position = 0; position < kCellsPerCard; ++position) {
         BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
-        if (cell.kind == 12 && cell.isDaubed) cell.inBingo = true;
+        if (cell.kind == CellKind::kBingo && cell.isDaubed) cell.inBingo = true;
     }
 }
 
@@ -641,7 +886,7 @@ bool GameDataManager::useProp() {
     if (!isPropId(currentProp) || chargeLevel != kFullCharge) return false;
     const int start = (currentPage - 1) * kCellsPerPage;
     const int size = std::min(ballNum - start, kCellsPerPage);
-    const int needed = isBallProp(currentProp) ? currentProp - 7 : 1;
+    const int needed = isBallProp(currentProp) ? currentProp - idOf(CellKind::kTime) : 1;
     if (start < 0 || size <= 0 || countPropTargets(start, size) < needed) return false;
     chargeLevel = 4;
     if (isBallProp(currentProp)) {
@@ -659,7 +904,8 @@ bool GameDataManager::useProp() {
 bool GameDataManager::canUsePropOn(int cellIndex) const {
     const BingoBall& cell = *checkerBalls[cellIndex];
     if (!isCardOpen(cellIndex / kCellsPerCard) || cell.isDaubed) return false;
-    return currentProp > 7 || cell.kind == -1;
+    return isBallProp(currentProp) || currentProp == idOf(CellKind::kBingo) ||
+           cell.kind == CellKind::kNone;
 }
 
 int GameDataManager::countPropTargets(int start, int size) const {
@@ -675,7 +921,7 @@ int GameDataManager::drawPropTarget(int start, int size) {
 
 void GameDataManager::placePropBonus(int cellIndex) {
     BingoBall* cell = checkerBalls[cellIndex];
-    cell->kind = currentProp;
+    cell->kind = cellKindOf(currentProp);
     cell->byProp = true;
 }
 

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/BingoBall.h"
+#include "engine/CardView.h"
+#include "engine/CellKind.h"
+#include "engine/ClockHold.h"
+#include "engine/RoundOutcomes.h"
 #include "framework/base/Ref.h"
 #include "framework/base/RefPtr.h"
 
@@ -28,6 +32,10 @@ public:
     static constexpr int kHistoryLimit = 31;
     static constexpr int kFirstPropId = 2;
     static constexpr int kLastPropId = 12;
+    // Seconds a wrong tap, a next-ball press on an open ball or an empty claim costs.
+    static constexpr int kPenaltySeconds = 3;
+    // The bonus-over popup extends the chapter's bonus timer by this for a thousandth of the pot.
+    static constexpr int kBonusExtensionSeconds = 3600;
     // Round length in seconds by card count (index = cards - 1).
     static constexpr int roundSeconds[kMaxCards] = {60, 75, 90, 105, 120, 135};
     // Percent chance of a bonus star in a deal, by the chapter's collected stars (capped at 5).
@@ -58,11 +66,59 @@ public:
     bool checkBall(int cellIndex);
     void clickRightBall(BingoBall* cell);
 
-    // The round clock.
+    // The round clock. pauseGame and resumeGame are one hold for one caller; every other
+    // reason to stop the round takes a hold of its own, and the clock runs only while none is.
     void pauseGame();
     void resumeGame();
-    // Seconds of round time left: the remainder while paused, else until the end second.
+    ClockHold holdClock(HoldReason reason);
+    // The round's end stops it until bought time goes on with it, or clearData ends it.
+    void finishRound();
+    void continueRound();
+    bool isHeldFor(HoldReason reason) const;
+    // Seconds of round time left: the remainder while stopped, else until the end second.
     int64_t getRemainingSeconds() const;
+    // The round's time is up or every card is complete.
+    bool isRoundOver() const;
+
+    // The round as the play screen and the code player drive it; the screen presents answers.
+    // Deals a round: chapter, bet level and card count, in the order the deal needs.
+    void prepareRound(ChapterData* chapter, int betLevel, int cards);
+    // A tap on a cell: the daub and its credit, then the next ball unless the called ball is
+    // still on its way onto the screen; or the penalty of a wrong tap on an open ball.
+    DaubOutcome tapCell(int cellIndex, bool ballInView = true);
+    // The next-ball button: a new ball, or the penalty while the ball is still open.
+    NextBallOutcome pressNextBall();
+    // The BINGO button of a card: the claim, or the penalty when it takes nothing new.
+    ClaimOutcome claimBingo(int card);
+    void takePenalty();
+    // Round time added (while stopped, to the remainder).
+    void addSeconds(int seconds);
+    // Bought round time; false (nothing bought) with fewer coins than `price`.
+    bool buySeconds(int seconds, int price);
+    // The card page on screen, where power-ups act.
+    void turnToPage(int page);
+    // What a redraw of `card` shows for the first time, marked shown so that each plays once;
+    // a daub shown first credits the free centre, a bingo cell shown counts one bingo.
+    CardNews showCard(int card, MarkShowing marks);
+    CardView cardView(int card) const { return CardView(*this, card); }
+    // What a cell of this kind pays when daubed.
+    static CellCredit creditOf(CellKind kind);
+
+    // The chapter's bonus stars during a round.
+    // True once, when the round's first star came to a chapter that had none: show the tip.
+    bool takeFirstStarTip();
+    // Pays the chapter's pot in coins and starts its star cycle again; answers the coins paid.
+    int payStarPrize();
+    // The chapter's bonus timer ran out while the round runs and the popup was not shown for it.
+    bool isBonusOverDue() const;
+    // The bonus-over popup is shown once per timer: remembered and saved.
+    void markBonusOverShown();
+    int bonusExtensionPrice() const;
+    void endBonusTimer();
+    // One more hour of the bonus timer for the price in chips; false with too few chips.
+    bool extendBonusTimer();
+    // Stars left on a chapter whose timer has run out are dropped (in memory) when the round ends.
+    static void dropExpiredBonusStars(ChapterData& chapter);
 
     // Results, chapters and small helpers.
     void fillUserData();
@@ -82,6 +138,8 @@ public:
     bool checkAllPossible(int card);
     // The recount of a claim without marking anything: what checkAllPossible would store.
     int countCompletePatterns(int card) const;
+    // Patterns complete on the card that a claim would take now (0 when a claim would fail).
+    int claimablePatterns(int card) const;
 
     // Power-ups and the charge meter.
     int getChargeProgress() const;
@@ -112,7 +170,10 @@ public:
     std::array<fw::RefPtr<BingoBall>, kMaxCards * kCellsPerCard> checkerBalls;
     fw::RefPtr<ChapterData> chapterData;
     bool allCheckersDone = false;
+    // The round clock: an end second while the time runs, else the remaining seconds.
     int64_t gameEndTime = 0;
+    // Play stands (taps refused): before the start, after the end, while any hold is taken.
+    // Kept by the engine from its holds; read it, never set it.
     bool isPaused = false;
     int serverTime = 0;
     bool noBonusStar = false;
@@ -138,7 +199,7 @@ private:
     void dealNumbers();
     int drawColumnNumber(int cellIndex) const;
     void placeCardBonuses(int card);
-    void placeBonus(int card, int kind, int count);
+    void placeBonus(int card, CellKind kind, int count);
     void placeBonusStar();
     int puzzleCellsPerCard() const;
 
@@ -151,7 +212,7 @@ private:
 
     // Daubing.
     void advanceCharge();
-    void applyCellKind(const BingoBall& cell);
+    void applyCellKind(CellKind kind);
     void collectBonusStar();
     bool allCardsComplete() const;
     bool isCellIndex(int cellIndex) const;
@@ -175,4 +236,30 @@ private:
     void finishPropUse();
 
     void failServerTime(const std::string& why);
+
+    // Holds on the round clock.
+    friend class ClockHold;
+    bool releaseHold(uint64_t id);
+    bool isHoldTaken(uint64_t id) const;
+    // Brings isPaused and the clock's form (end second or remainder) in line with the holds.
+    void applyHolds();
+    // Drops every hold; the clock stands until the next round starts.
+    void endRoundClock();
+    static CellNews showNumberCell(BingoBall& cell, MarkShowing marks);
+    bool showDaub(int card, BingoBall& cell, CellNews& shown);
+    void creditFreeCell(BingoBall& cell);
+    void creditBingoCell(int card, BingoBall& cell);
+
+    struct Hold {
+        uint64_t id;
+        HoldReason reason;
+    };
+    std::vector<Hold> _holds;
+    uint64_t _lastHoldId = 0;
+    ClockHold _callerHold;
+    ClockHold _roundOverHold;
+    // The round's clock has been started (startPlayGame) and not ended by clearData.
+    bool _roundRunning = false;
+    // gameEndTime holds the remaining seconds rather than an end second.
+    bool _timeStopped = true;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
@@ -119,4 +120,34 @@ void ResultAwards::settleRemaining(GameDataManager& engine) {
     for (; engine.winPuzzles > 0; --engine.winPuzzles)
         applyPuzzlePiece(*chapter);
     if (piecesPaid) chapter->saveLocalData();
+}
+
+int ResultAwards::takeShown(GameDataManager& engine, Tally tally) {
+    int& shown = tally == Tally::kChips   ? engine.winChips
+                 : tally == Tally::kCoins ? engine.winCoins
+                                          : engine.winXp;
+    return std::exchange(shown, 0);
+}
+
+ResultAwards::BoxPrize ResultAwards::openNextBox(GameDataManager& engine) {
+    const BoxPrize prize = drawBoxPrize();
+    engine.winBoxes -= 1;
+    return prize;
+}
+
+void ResultAwards::layPiece(GameDataManager& engine, ChapterData& chapter) {
+    chapter.puzzleCount += 1;
+    chapter.randPuzzlepiecesIndex();
+    chapter.saveLocalData();
+    engine.winPuzzles -= 1;
+}
+
+void ResultAwards::markPuzzleComplete(ChapterData& chapter) {
+    chapter.puzzleAwardYet = true;
+}
+
+void ResultAwards::payCompletedPuzzle(ChapterData& chapter) {
+    chapter.puzzleCount += 1;
+    chapter.saveLocalData();
+    User::Instance()->addChips(chapter.puzzleAward, kPuzzleCause);
 }

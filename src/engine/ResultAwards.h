@@ -38,4 +38,17 @@ public:
     // Pays every box and piece still counted in the engine's tallies, then saves the chapter so
     // that the pieces survive a restart.
     static void settleRemaining(GameDataManager& engine);
+
+    // The result screen's payout one step at a time, as it shows it.
+    enum class Tally { kChips, kCoins, kExperience };
+    // A tally the screen has shown as paid falls to 0; answers what it held.
+    static int takeShown(GameDataManager& engine, Tally tally);
+    // Opens the next won box: one box fewer counted, its prize drawn (payBox pays it).
+    static BoxPrize openNextBox(GameDataManager& engine);
+    // One won piece laid on the chapter's puzzle: the count rises, a new piece, saved.
+    static void layPiece(GameDataManager& engine, ChapterData& chapter);
+    // The last piece is laid: the puzzle's award waits for its prompt to close.
+    static void markPuzzleComplete(ChapterData& chapter);
+    // The completion prompt closed: the count passes the total and the award is paid, saved.
+    static void payCompletedPuzzle(ChapterData& chapter);
 };

@@ -2,6 +2,7 @@
 // asks for the next ball when the current one is on no open card, fires a full power-up.
 #include "engine/RoundRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,121 +16,130 @@ RoundRunner::RoundRunner(RoundRunnerSettings settings)
     : _settings(settings), _reaction(settings.reactionSeed) {}
 
 RoundReport RoundRunner::playRound(ChapterData* chapter, int bet, int cards) {
-    GameDataManager& engine = *GameDataManager::getInstance();
-    engine.setChapterData(chapter);
-    engine.setBet(bet);
-    engine.setBallNum(cards);
-    engine.currentPage = 1;
-    engine.resumeGame();
-    engine.startPlayGame();
-    RoundReport report;
-    report.cards = engine.getCardCount();
-    _lastBall = nullptr;
-    countNewBall(engine, report);
-    while (!engine.allCheckersDone && engine.getRemainingSeconds() > 0)
-        playBall(engine, report);
-    report.allCardsComplete = engine.allCheckersDone;
-    for (int card = 0; card < report.cards; ++card)
-        report.bingos += engine.checkerBingos[card];
-    engine.pauseGame();
-    if (_settings.payOut) report.payout = payOut(engine);
-    engine.clearData();
-    _lastBall = nullptr;
-    return report;
+    beginRound(chapter, bet, cards);
+    while (!_engine->isRoundOver())
+        playBall();
+    return endRound();
 }
 
-void RoundRunner::playBall(GameDataManager& engine, RoundReport& report) {
-    BingoBall* ball = engine.currentBall.get();
+void RoundRunner::beginRound(ChapterData* chapter, int bet, int cards) {
+    _engine = GameDataManager::getInstance();
+    _engine->prepareRound(chapter, bet, cards);
+    _engine->turnToPage(1);
+    _report = RoundReport();
+    _report.cards = _engine->getCardCount();
+    for (int card = 0; card < std::min(_report.cards, 2); ++card)
+        showCard(card, MarkShowing::kDealingIn);
+    _engine->startPlayGame();
+    _lastBall = nullptr;
+    countNewBall();
+}
+
+RoundReport RoundRunner::endRound() {
+    _report.allCardsComplete = _engine->allCheckersDone;
+    for (int card = 0; card < _report.cards; ++card)
+        _report.bingos += _engine->checkerBingos[card];
+    _engine->finishRound();
+    if (_settings.payOut) _report.payout = payOut(*_engine);
+    _engine->clearData();
+    _lastBall = nullptr;
+    return _report;
+}
+
+void RoundRunner::playBall() {
+    BingoBall* ball = _engine->currentBall.get();
     // Claims made now are credited to this ball, even if its last daub already called the next.
-    _ballOfThisStep = report.ballsCalled;
-    daubCurrentBall(engine);
-    countNewBall(engine, report);
-    creditBingoCells(engine, report);
-    claimCards(engine, report);
-    usePowerUpWhenFull(engine, report);
+    _ballOfThisStep = _report.ballsCalled;
+    daubCurrentBall();
+    claimCards();
+    usePowerUpWhenFull();
     // The ball is on no open card (or was already daubed by a power-up): ask for the next one.
-    if (engine.currentBall.get() == ball && !engine.hasBallInChecker()) {
-        engine.nextBall();
-        countNewBall(engine, report);
-    }
+    if (_engine->currentBall.get() == ball && !_engine->hasBallInChecker()) pressNext();
     const double spread = _settings.reactionSpreadSeconds;
     std::uniform_real_distribution<double> reaction(-spread, spread);
     advanceSeconds(_settings.secondsPerBall + (spread > 0 ? reaction(_reaction) : 0.0));
 }
 
-// Like a player's taps: each correct daub is followed by the next-ball request, which draws a
-// new ball only once the last open cell of this one is daubed.
-void RoundRunner::daubCurrentBall(GameDataManager& engine) {
-    if (!engine.currentBall) return;
-    const BingoBall& ball = *engine.currentBall;
+// A quick player's taps on every open cell of the current ball.
+void RoundRunner::daubCurrentBall() {
+    if (!_engine->currentBall) return;
+    const BingoBall& ball = *_engine->currentBall;
     std::vector<int> cells;
-    for (int i = 0; i < engine.ballNum; ++i) {
-        const BingoBall& cell = *engine.checkerBalls[i];
-        if (!cell.isDaubed && engine.isCardOpen(i / 25) && cell.sameNumberAs(ball)) {
+    for (int i = 0; i < _engine->ballNum; ++i) {
+        const BingoBall& cell = *_engine->checkerBalls[i];
+        if (!cell.isDaubed && _engine->isCardOpen(i / GameDataManager::kCellsPerCard) &&
+            cell.sameNumberAs(ball))
             cells.push_back(i);
-        }
     }
-    for (int cell : cells) {
-        if (engine.checkBall(cell)) engine.nextBall();
+    for (int cell : cells)
+        tapCell(cell);
+}
+
+void RoundRunner::tapCell(int cellIndex) {
+    _engine->tapCell(cellIndex);
+    countNewBall();
+    showCard(cellIndex / GameDataManager::kCellsPerCard);
+}
+
+void RoundRunner::pressNext() {
+    _engine->pressNextBall();
+    countNewBall();
+}
+
+// What the screen's redraw of a card credits: first daubs and bingo cells, celebrated.
+void RoundRunner::showCard(int card, MarkShowing marks) {
+    const CardNews news = _engine->showCard(card, marks);
+    if (!news.bingoCellCredited) return;
+    for (const CellNews& cell : news.cells)
+        _report.bingoCells += cell.bonusShown && cell.credit.kind == CellKind::kBingo ? 1 : 0;
+    celebrate();
+}
+
+void RoundRunner::claim(int card) {
+    if (_engine->claimBingo(card) != ClaimOutcome::kBingo) return;
+    ++_report.claims;
+    showCard(card);
+    celebrate();
+}
+
+// A careful player claims only a card with a pattern waiting.
+void RoundRunner::claimCards() {
+    for (int card = 0; card < _engine->getCardCount(); ++card) {
+        if (!_engine->isCardOpen(card)) continue;
+        if (_engine->claimablePatterns(card) > 0) claim(card);
     }
 }
 
-// As the play scene does when it first shows a daubed bingo cell: one bingo for its card, with
-// the same celebration as a claim.
-void RoundRunner::creditBingoCells(GameDataManager& engine, RoundReport& report) {
-    for (int i = 0; i < engine.ballNum; ++i) {
-        BingoBall& cell = *engine.checkerBalls[i];
-        if (cell.kind != 12 || !cell.isDaubed || cell.isShown) continue;
-        cell.isShown = true;
-        cell.inBingo = true;
-        ++engine.checkerBingos[i / 25];
-        ++report.bingoCells;
-        celebrate(engine, report);
-    }
-    bool allComplete = true;
-    for (int card = 0; card < engine.getCardCount(); ++card) {
-        allComplete = allComplete && !engine.isCardOpen(card);
-    }
-    engine.allCheckersDone = allComplete;
-}
-
-void RoundRunner::claimCards(GameDataManager& engine, RoundReport& report) {
-    for (int card = 0; card < engine.getCardCount(); ++card) {
-        if (!engine.isCardOpen(card)) continue;
-        if (engine.countCompletePatterns(card) <= engine.checkerBingos[card]) continue;
-        engine.checkAllPossible(card);
-        ++report.claims;
-        celebrate(engine, report);
-    }
-}
-
-// The bingo celebration pauses the round clock while it runs.
-void RoundRunner::celebrate(GameDataManager& engine, RoundReport& report) {
-    if (report.ballsToFirstBingo < 0) report.ballsToFirstBingo = _ballOfThisStep;
-    engine.pauseGame();
+// The bingo celebration holds the round clock while it runs.
+void RoundRunner::celebrate() {
+    if (_report.ballsToFirstBingo < 0) _report.ballsToFirstBingo = _ballOfThisStep;
+    ClockHold hold = _engine->holdClock(HoldReason::kCelebration);
     advanceSeconds(_settings.secondsPerClaim);
-    engine.resumeGame();
+    hold.giveBack();
 }
 
-// Fires the power-up on the first page that still has an open card.
-void RoundRunner::usePowerUpWhenFull(GameDataManager& engine, RoundReport& report) {
-    if (engine.currentProp == -1 || engine.getChargeProgress() != 100) return;
-    for (int card = 0; card < engine.getCardCount(); ++card) {
-        if (!engine.isCardOpen(card)) continue;
-        engine.currentPage = card / 2 + 1;
+// Fires the power-up on the first page that still has an open card; the page is shown again.
+void RoundRunner::usePowerUpWhenFull() {
+    if (_engine->currentProp == -1 || _engine->getChargeProgress() != 100) return;
+    int page = 1;
+    for (int card = 0; card < _engine->getCardCount(); ++card) {
+        if (!_engine->isCardOpen(card)) continue;
+        page = card / 2 + 1;
         break;
     }
-    if (!engine.useProp()) return;
-    ++report.powerUpsUsed;
-    countNewBall(engine, report);
-    creditBingoCells(engine, report);
-    claimCards(engine, report);
+    _engine->turnToPage(page);
+    if (!_engine->useProp()) return;
+    ++_report.powerUpsUsed;
+    countNewBall();
+    for (int card = 2 * page - 2; card < std::min(2 * page, _engine->getCardCount()); ++card)
+        showCard(card);
+    claimCards();
 }
 
-void RoundRunner::countNewBall(GameDataManager& engine, RoundReport& report) {
-    if (!engine.currentBall || engine.currentBall == _lastBall) return;
-    _lastBall = engine.currentBall;
-    ++report.ballsCalled;
+void RoundRunner::countNewBall() {
+    if (!_engine->currentBall || _engine->currentBall == _lastBall) return;
+    _lastBall = _engine->currentBall;
+    ++_report.ballsCalled;
 }
 
 void RoundRunner::advanceSeconds(double seconds) {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/BingoBall.h"
+#include "engine/RoundOutcomes.h"
 #include "framework/base/RefPtr.h"
 
 class ChapterData;
@@ -61,19 +62,33 @@ public:
     // card is complete, then clears the round. The virtual clock must be in use.
     RoundReport playRound(ChapterData* chapter, int bet, int cards);
 
+    // The same round one action at a time, through the engine operations the play screen
+    // calls: set up and shown (the first page's cards appear), the clock started.
+    void beginRound(ChapterData* chapter, int bet, int cards);
+    // A tap on a cell; a daub asks for the next ball, and the cell's card is shown again.
+    void tapCell(int cellIndex);
+    // The BINGO button of a card.
+    void claim(int card);
+    // The next-ball button.
+    void pressNext();
+    // Ends the round: reported, paid out when the settings say so, and cleared.
+    RoundReport endRound();
+
 private:
-    void playBall(GameDataManager& engine, RoundReport& report);
-    void daubCurrentBall(GameDataManager& engine);
-    void creditBingoCells(GameDataManager& engine, RoundReport& report);
-    void celebrate(GameDataManager& engine, RoundReport& report);
-    void claimCards(GameDataManager& engine, RoundReport& report);
-    void usePowerUpWhenFull(GameDataManager& engine, RoundReport& report);
-    void countNewBall(GameDataManager& engine, RoundReport& report);
+    void playBall();
+    void daubCurrentBall();
+    void showCard(int card, MarkShowing marks = MarkShowing::kShown);
+    void celebrate();
+    void claimCards();
+    void usePowerUpWhenFull();
+    void countNewBall();
     void advanceSeconds(double seconds);
     static RoundPayout payOut(GameDataManager& engine);
 
     RoundRunnerSettings _settings;
     std::minstd_rand _reaction;
+    GameDataManager* _engine = nullptr;
+    RoundReport _report;
     fw::RefPtr<BingoBall> _lastBall;
     int _ballOfThisStep = 0;
 };

@@ -14,17 +14,13 @@
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
-#include "popups/PopupNodes.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
-#include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
+#include "widgets/PopupNodes.h"
 
 namespace {
-
-void playSound(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
-}
 
 int profileChips() {
     return User::Instance()->chips;
@@ -83,13 +79,13 @@ void ChangeCoins::showOffer() {
 }
 
 void ChangeCoins::cutChangeCoins(fw::Ref*) {
-    playSound(kClickSound);
+    GameSound::click();
     if (chipsToChange > 0) --chipsToChange;
     refreshAfterStep();
 }
 
 void ChangeCoins::addChangeCoins(fw::Ref*) {
-    playSound(kClickSound);
+    GameSound::click();
     if (chipsToChange < profileChips()) ++chipsToChange;
     refreshAfterStep();
 }
@@ -111,7 +107,7 @@ void ChangeCoins::sliderCallBack(fw::Ref* sender, int event) {
 }
 
 void ChangeCoins::change(fw::Ref*) {
-    playSound(kClickSound);
+    GameSound::click();
     User* user = User::Instance();
     user->addChips(-chipsToChange, "exchange");
     user->addCoins(coinsToGet, "exchange");
@@ -122,6 +118,6 @@ void ChangeCoins::change(fw::Ref*) {
 
 void ChangeCoins::close(bool withSound) {
     if (isClosing()) return;
-    if (withSound) playSound(kCloseSound);
+    if (withSound) GameSound::play(GameSound::kClose);
     closeThen(nullptr);
 }

@@ -2,7 +2,7 @@
 // minus and plus, sees the coins they yield at 60 a chip, and confirms.
 #pragma once
 
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 namespace fw::ui {
 class Slider;
@@ -22,8 +22,6 @@ public:
     static constexpr const char* kLayout = "change_coins.csb";
     static constexpr const char* kSheet = "prompt_layer.plist";
     static constexpr const char* kTexture = "prompt_layer.png";
-    static constexpr const char* kClickSound = "click.mp3";
-    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     static ChangeCoins* create() { return fw::create<ChangeCoins>(); }
     bool init() override;

@@ -14,12 +14,13 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 #include "shell/OperationResult.h"
+#include "widgets/PopAnimation.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ DateAndTime localNow() {
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec};
-}
-
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
 }
 
 }  // namespace
@@ -167,7 +164,7 @@ void EarnPrompt::INSTALL_FreshInfo() {
 }
 
 void EarnPrompt::clickInstallApp(fw::Ref* sender) {
-    playClick();
+    GameSound::click();
     const auto* offer = dynamic_cast<fw::Node*>(sender);
     const int app = offer != nullptr ? offer->getTag() - kFirstOfferTag + 1 : 0;
     if (app < 1 || app > tidewick::kPromotedAppCount) return;
@@ -177,7 +174,7 @@ void EarnPrompt::clickInstallApp(fw::Ref* sender) {
 }
 
 void EarnPrompt::showAdVideo(fw::Ref* sender) {
-    playClick();
+    GameSound::click();
     _videoButton->setEnabled(false);
     CFunctionalManager::adVideoIsVisible = false;
     CFunctionalManager::getInstance()->ShowVedioAds();
@@ -190,7 +187,7 @@ void EarnPrompt::close() {
     _closing = true;
     PopAnimation::popOut(_panel, 0.0f, [this] {
         fw::RefPtr<EarnPrompt> self(this);
-        playClick();
+        GameSound::click();
         // Its own "adVideo" listener goes with it; other screens keep hearing host results.
         removeFromParent();
         ModalOverlay::releaseTextures({kPanelPicture, kVideoPicture, kVideoOffPicture});

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fw {
 class Label;

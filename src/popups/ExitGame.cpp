@@ -8,9 +8,10 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
+#include "widgets/PopAnimation.h"
 
 bool ExitGame::isExistent = false;
 
@@ -76,7 +77,7 @@ void ExitGame::addButtons() {
     yes->setPosition(520, 60);
     yes->addClickEventListener([this](fw::Ref*) {
         if (_closing) return;
-        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+        GameSound::click();
         CFunctionalManager::getInstance()->exitGame();
     });
     _panel->addChild(yes, 1, kYesTag);
@@ -92,7 +93,7 @@ void ExitGame::close() {
     _closing = true;
     PopAnimation::popOut(_panel, 0.0f, [this] {
         fw::RefPtr<ExitGame> self(this);
-        CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+        GameSound::click();
         removeFromParent();
         isExistent = false;
         ModalOverlay::releaseTextures({kPanelPicture, kBannerPicture, kNoPicture, kYesPicture});

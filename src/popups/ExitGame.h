@@ -3,7 +3,7 @@
 // open at a time, so a second Back key press while it is open does nothing.
 #pragma once
 
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fw {
 class Sprite;

@@ -16,6 +16,7 @@
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ fw::Node* HeadIconScene::createIcon(const std::string& name) {
 }
 
 void HeadIconScene::chooseHeadIcon(int index) {
-    playClick();
+    GameSound::click();
     User* user = User::Instance();
     user->style = GameDataManager::getHeadIconName(index + 1);
     user->saveUserData();
@@ -93,7 +94,7 @@ void HeadIconScene::chooseHeadIcon(int index) {
 }
 
 void HeadIconScene::pickPhoto() {
-    playClick();
+    GameSound::click();
     // The host may answer after the layer has closed: the choice is still the player's.
     std::weak_ptr<bool> alive = _alive;
     CFunctionalManager::getInstance()->upLoadPic([this, alive](const std::string& path) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "popups/GridPopup.h"
+#include "widgets/GridPopup.h"
 
 class HeadIconScene : public GridPopup {
 public:

@@ -15,13 +15,14 @@
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
-#include "popups/PopAnimation.h"
-#include "popups/PopupNodes.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 #include "widgets/BaseSprite.h"
+#include "widgets/PopAnimation.h"
+#include "widgets/PopupNodes.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void LevelUpPrompt::addBadgeText(const std::string& text, float size, fw::Vec2 p
 }
 
 void LevelUpPrompt::startCelebration() {
-    CFunctionalManager::getInstance()->playEffectSound(kSound);
+    GameSound::play(kSound);
     PopAnimation::popIn(badge, 0.0f);
     runAction(
         fw::Sequence::create(fw::DelayTime::create(PopAnimation::kSeconds + kWaitBeforePayment),

@@ -2,7 +2,7 @@
 // level-ups are waiting, opens the next prompt as it closes.
 #pragma once
 
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 class BaseSprite;
 

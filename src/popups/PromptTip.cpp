@@ -15,8 +15,8 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/PopupNodes.h"
-#include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "widgets/PopupNodes.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void PromptTip::setType(int type, const std::string&) {
 
 void PromptTip::close() {
     if (isClosing()) return;
-    CFunctionalManager::getInstance()->playEffectSound(kCloseSound);
+    GameSound::play(GameSound::kClose);
     closeThen([this](fw::Node*) { NoticeUpdate(); });
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 class PromptTip : public LayoutPopup {
 public:
@@ -18,7 +18,6 @@ public:
     static constexpr int kCloseButton = 4;
     static constexpr const char* kLayout = "prompt_tips.csb";
     static constexpr const char* kSheet = "prompt_tips.plist";
-    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     // Type 0 puzzle chips, 1 bonus game coins, 2 video chips, 3 rate reward, 4 install coins;
     // `noticeEvent` is dispatched when the prompt has closed. `text` is shown by no type.

@@ -14,12 +14,13 @@
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
 #include "popups/ChangeCoins.h"
-#include "popups/PopupNodes.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 #include "shell/OperationResult.h"
+#include "widgets/PopupNodes.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ int tagOf(fw::Ref* sender) {
 
 bool isPropPack(int item) {
     return item == Shopping::kSmallPropPack || item == Shopping::kLargePropPack;
-}
-
-void playSound(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
 }
 
 void dispatchUserDataChanged() {
@@ -144,7 +141,7 @@ void Shopping::choiceProps(fw::Ref* sender) {
 }
 
 void Shopping::choose(int tab, fw::Ref* sender) {
-    if (sender) playSound(kClickSound);
+    if (sender) GameSound::click();
     for (const Tab& each : kTabs) {
         const bool chosen = each.button == tab;
         if (fw::ui::Button* button = getButton(each.button)) button->setBright(chosen);
@@ -154,12 +151,12 @@ void Shopping::choose(int tab, fw::Ref* sender) {
 }
 
 void Shopping::pay(fw::Ref* sender) {
-    playSound(kClickSound);
+    GameSound::click();
     CFunctionalManager::getInstance()->inAppPurchaseItem(tagOf(sender));
 }
 
 void Shopping::buyProp(fw::Ref* sender) {
-    playSound(kClickSound);
+    GameSound::click();
     const int tag = tagOf(sender);
     if (isPropPack(tag)) {
         CFunctionalManager::getInstance()->inAppPurchaseItem(tag);
@@ -203,7 +200,7 @@ void Shopping::flushProp() {
 }
 
 void Shopping::changeCoins(fw::Ref*) {
-    playSound(kClickSound);
+    GameSound::click();
     if (ChangeCoins* exchange = ChangeCoins::create()) addChild(exchange);
 }
 
@@ -219,7 +216,7 @@ void Shopping::onPurchaseAnswer(fw::EventCustom* event) {
 
 void Shopping::close(bool withSound) {
     if (isClosing()) return;
-    if (withSound) playSound(kCloseSound);
+    if (withSound) GameSound::play(GameSound::kClose);
     stopListening();
     closeThen(nullptr);
 }

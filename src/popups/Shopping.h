@@ -4,7 +4,7 @@
 
 #include "framework/base/EventListenerCustom.h"
 #include "framework/base/RefPtr.h"
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 namespace fw {
 class EventCustom;
@@ -31,8 +31,6 @@ public:
     static constexpr const char* kSheet = "shop_layer.plist";
     static constexpr const char* kTexture = "shop_layer.png";
     static constexpr const char* kPurchaseEvent = "adVideo";
-    static constexpr const char* kClickSound = "click.mp3";
-    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     static Shopping* create() { return fw::create<Shopping>(); }
     bool init() override;

@@ -17,6 +17,7 @@
 #include "popups/Shopping.h"
 #include "profile/User.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void SkinShopping::bindButton(fw::Node* cell, const GameTheme* theme) {
 }
 
 void SkinShopping::buyTheme(const GameTheme* theme) {
-    playClick();
+    GameSound::click();
     User* user = User::Instance();
     if (user->coins < theme->price) {
         openCoinsShop();

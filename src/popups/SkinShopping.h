@@ -2,7 +2,7 @@
 // buys a skin or puts on one already owned, and the chosen skin becomes the profile's theme.
 #pragma once
 
-#include "popups/GridPopup.h"
+#include "widgets/GridPopup.h"
 
 class GameTheme;
 

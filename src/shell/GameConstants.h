@@ -4,14 +4,16 @@
 
 namespace tidewick {
 
-// Custom events (the five others, "updateSpecialBonus", "applicationWillEnterForeground",
-// "adVideo", "updateBingoBall" and "guide over", are written where they are sent and heard).
+// Custom events (the four others, "updateSpecialBonus", "applicationWillEnterForeground",
+// "adVideo" and "updateBingoBall", are written where they are sent and heard).
 inline constexpr const char* kEventNewDataBack = "new_data_back";
 inline constexpr const char* kEventUpdateUserData = "updateUserData";
 inline constexpr const char* kEventUpdateChips = "updateChips";
 inline constexpr const char* kEventRestartBonus = "restartBonus";
 inline constexpr const char* kEventFreshServerTime = "freshServerTime";
 inline constexpr const char* kEventAddGameTime = "addGameTime";
+// The guide's last panel closed: the round it held back may start.
+inline constexpr const char* kEventGuideOver = "guide over";
 
 inline constexpr int kPromotedAppCount = 3;
 // Promoted app n (1 to 3) is at index n - 1.

@@ -1,10 +1,10 @@
-// The game's version text.
+// The game's version text, given by the build from the project's version.
 #include "shell/GameVersion.h"
 
 namespace tidewick {
 
 const char* gameVersion() {
-    return "0.1.0";
+    return TIDEWICK_VERSION;
 }
 
 }  // namespace tidewick

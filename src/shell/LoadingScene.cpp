@@ -16,8 +16,8 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/LayoutLoader.h"
 #include "profile/User.h"
-#include "scenes/map/SceneLinks.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/Navigator.h"
 #include "shell/SoundPreloader.h"
 
 namespace {
@@ -98,14 +98,14 @@ void LoadingScene::startSoundPreloading() {
 void LoadingScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
     User* user = User::Instance();
-    _nextScene = SceneLinks::mapScene(user->mapIndex);
+    _nextScene = Navigator::mapScene(user->mapIndex);
     user->fromLoading = true;
 }
 
 void LoadingScene::onAnimationEnd() {
     if (!_nextScene) return;
     fw::RefPtr<fw::Scene> next = std::move(_nextScene);
-    fw::Director::getInstance()->replaceScene(next.get());
+    Navigator::show(next.get());
     // The pictures stop cycling, so the freed textures are not loaded again while the screen
     // fades out.
     if (_progress) _progress->stopAllActions();

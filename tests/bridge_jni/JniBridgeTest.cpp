@@ -61,7 +61,15 @@ protected:
         _host = _env->FindClass(TIDEWICK_HOST_CLASS);
         if (_env->ExceptionCheck()) _env->ExceptionDescribe();
         ASSERT_NE(_host, nullptr);
+        // The class loads once per process: for every test after the first, the bridge the
+        // fixture let go is installed again as the load hook did, and the host's records of
+        // earlier tests are dropped.
+        if (fw::HostMethods::getBackend() == nullptr)
+            tidewick::JniBridge::install(virtualMachine(), tidewick::JniBridge::buildHostClass());
         ASSERT_NE(fw::HostMethods::getBackend(), nullptr);
+        takeCalls();
+        setHostText("installedPackage", "");
+        setHostText("uploadFolder", "/photos/");
     }
 
     std::string callJavaText(jclass owner, const char* method, const char* signature,

@@ -25,7 +25,7 @@ TEST_F(BallCallingTest, HistoryKeepsThirtyOneAndNoBallRepeatsWhileInIt) {
         advanceSeconds(1.37);
         const BingoBall* ball = engine->createBall();
         ASSERT_EQ(engine->calledBalls.back().get(), ball);
-        ASSERT_EQ(ball->kind, -1);
+        ASSERT_EQ(ball->kind, CellKind::kNone);
         ASSERT_EQ((ball->number - 1) / 15, ball->column);
         const int recent = std::min<int>(31, static_cast<int>(called.size()));
         for (int back = 1; back <= recent; ++back) {

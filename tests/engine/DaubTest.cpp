@@ -24,7 +24,7 @@ TEST_F(DaubTest, ACorrectDaubPaysItsKind) {
     listenFor("addGameTime");
     for (const Reward& r : rewards) {
         startRound(1);
-        cell(0, 0)->kind = r.kind;
+        cell(0, 0)->kind = cellKindOf(r.kind);
         callNumberOf(0, 0);
         const int64_t endBefore = engine->gameEndTime;
         const int potBefore = chapter()->bonusPot;
@@ -47,7 +47,7 @@ TEST_F(DaubTest, ACorrectDaubPaysItsKind) {
 TEST_F(DaubTest, TwoDoublePayoutsMultiplyByFour) {
     startRound(1);
     for (int position : {0, 1}) {
-        cell(0, position)->kind = 5;
+        cell(0, position)->kind = CellKind::kDoublePayout;
         engine->clickRightBall(cell(0, position));
     }
     EXPECT_EQ(engine->payoutMultiple, 4);
@@ -56,7 +56,7 @@ TEST_F(DaubTest, TwoDoublePayoutsMultiplyByFour) {
 TEST_F(DaubTest, TheFirstStarStartsTheBonusTimerAndStarsStopAtFive) {
     startRound(1, 1, 3);
     chapter()->bonusEndTime = 0;
-    cell(0, 0)->kind = 1;
+    cell(0, 0)->kind = CellKind::kStar;
     engine->clickRightBall(cell(0, 0));
     const int64_t now = StringKit::getcurrentTimeSceconds();
     EXPECT_EQ(chapter()->bonusStars, 4);
@@ -64,7 +64,7 @@ TEST_F(DaubTest, TheFirstStarStartsTheBonusTimerAndStarsStopAtFive) {
     EXPECT_FALSE(chapter()->requestYet);
     advanceSeconds(10);
     for (int position : {1, 2}) {
-        cell(0, position)->kind = 1;
+        cell(0, position)->kind = CellKind::kStar;
         engine->clickRightBall(cell(0, position));
     }
     EXPECT_EQ(chapter()->bonusStars, 5);

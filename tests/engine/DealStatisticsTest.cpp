@@ -31,7 +31,7 @@ Tally dealMany(DealStatisticsTest& test, GameDataManager& engine, int stars,
         EXPECT_EQ(problem, "") << "deal " << i << " with " << stars << " stars";
         if (!problem.empty()) break;
         for (int cell = 0; cell < engine.ballNum; ++cell) {
-            const int kind = engine.checkerBalls[cell]->kind;
+            const int kind = idOf(engine.checkerBalls[cell]->kind);
             tally.boxes += kind == 6;
             if (kind == 1) ++tally.starsByCard[cell / 25];
             tally.dealsWithStar += kind == 1;

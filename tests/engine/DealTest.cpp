@@ -49,7 +49,7 @@ TEST_F(DealTest, PuzzleCellsFollowTheBetUnlessThePuzzleIsComplete) {
 std::vector<int> dealtCells(const GameDataManager& engine) {
     std::vector<int> cells;
     for (int i = 0; i < engine.ballNum; ++i) {
-        cells.push_back(engine.checkerBalls[i]->number * 100 + engine.checkerBalls[i]->kind);
+        cells.push_back(engine.checkerBalls[i]->number * 100 + idOf(engine.checkerBalls[i]->kind));
     }
     return cells;
 }
@@ -72,7 +72,7 @@ TEST_F(DealTest, ChapterWithoutStarsGetsOneOnTheFirstCard) {
         for (int card = 1; card < 6; ++card)
             ASSERT_EQ(countKind(card, 1), 0);
         ASSERT_NE(engine->pendingStarBall, nullptr);
-        EXPECT_EQ(engine->pendingStarBall->kind, 1);
+        EXPECT_EQ(engine->pendingStarBall->kind, CellKind::kStar);
         EXPECT_TRUE(engine->noBonusStar);
     }
 }

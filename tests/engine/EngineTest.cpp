@@ -8,6 +8,7 @@
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "profile/StringKit.h"
 #include "support/TestChapters.h"
 
 void EngineTest::SetUp() {
@@ -52,7 +53,7 @@ void EngineTest::markCardDaubed(int card) {
 int EngineTest::countKind(int card, int kind) const {
     int count = 0;
     for (int position = 0; position < 25; ++position)
-        count += cell(card, position)->kind == kind;
+        count += idOf(cell(card, position)->kind) == kind;
     return count;
 }
 
@@ -63,12 +64,14 @@ std::string cellFault(const BingoBall& cell, int position) {
     if (cell.column != column) return "wrong column";
     if (cell.number < 15 * column + 1 || cell.number > 15 * column + 15) return "number off range";
     if (cell.isDaubed != (position == 12)) return "daub state";
-    if (position == 12 && cell.kind != -1) return "bonus on the free centre";
+    if (position == 12 && cell.kind != CellKind::kNone) return "bonus on the free centre";
     if (cell.isWrong || cell.inBingo || cell.byProp || cell.isShown || cell.isRewarded) {
         return "flag set";
     }
-    const bool dealtKind = cell.kind == -1 || cell.kind == 0 || cell.kind == 1 || cell.kind == 2 ||
-                           cell.kind == 3 || cell.kind == 6;
+    const CellKind dealt[] = {CellKind::kNone,       CellKind::kPuzzle, CellKind::kStar,
+                              CellKind::kExperience, CellKind::kCoins,  CellKind::kBox};
+    const bool dealtKind =
+        std::find(std::begin(dealt), std::end(dealt), cell.kind) != std::end(dealt);
     return dealtKind ? "" : "kind the deal never places";
 }
 
@@ -102,6 +105,10 @@ void EngineTest::listenFor(const std::string& eventName) {
 
 int EngineTest::heard(const std::string& eventName) const {
     return static_cast<int>(std::count(_heard.begin(), _heard.end(), eventName));
+}
+
+int64_t EngineTest::now() {
+    return StringKit::getcurrentTimeSceconds();
 }
 
 void EngineTest::advanceSeconds(double seconds) {

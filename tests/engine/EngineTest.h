@@ -14,6 +14,8 @@
 class EngineTest : public fwtest::FrameworkTest {
 public:
     static void advanceSeconds(double seconds);
+    // The current second of the round clock.
+    static int64_t now();
 
 protected:
     void SetUp() override;

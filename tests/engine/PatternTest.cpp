@@ -87,7 +87,7 @@ TEST_F(PatternTest, OneDaubCanCompleteTwoLinesAndOneClaimTakesBoth) {
 
 TEST_F(PatternTest, ABingoCellCountsOnceAndLaterClaimsNeedANewPattern) {
     deal(1);
-    cell(0, 7)->kind = 12;
+    cell(0, 7)->kind = CellKind::kBingo;
     cell(0, 7)->isDaubed = true;
     EXPECT_EQ(engine->countCompletePatterns(0), 1);
     engine->checkerBingos[0] = 1;  // the play scene credits it when the daub is shown

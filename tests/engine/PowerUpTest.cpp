@@ -108,10 +108,10 @@ TEST_F(PowerUpTest, BonusPowerUpsTurnAPlainCellOfTheShownPage) {
         startRound(3);
         engine->currentPage = 2;
         leaveOpen(2, 2);
-        cell(2, 0)->kind = 3;  // a bonus already there is not replaced
-        cell(2, 1)->kind = -1;
+        cell(2, 0)->kind = CellKind::kCoins;  // a bonus already there is not replaced
+        cell(2, 1)->kind = CellKind::kNone;
         ASSERT_TRUE(fire()) << id;
-        EXPECT_EQ(cell(2, 1)->kind, id);
+        EXPECT_EQ(cell(2, 1)->kind, cellKindOf(id));
         EXPECT_TRUE(cell(2, 1)->byProp);
         EXPECT_EQ(engine->chargeLevel, 4);
         EXPECT_EQ(stock(id), 0);
@@ -123,9 +123,9 @@ TEST_F(PowerUpTest, TheBingoPowerUpMayReplaceABonus) {
     setStock({{12, 1}});
     startRound(1);
     leaveOpen(0, 1);
-    cell(0, 0)->kind = 0;
+    cell(0, 0)->kind = CellKind::kPuzzle;
     ASSERT_TRUE(fire());
-    EXPECT_EQ(cell(0, 0)->kind, 12);
+    EXPECT_EQ(cell(0, 0)->kind, CellKind::kBingo);
     EXPECT_TRUE(cell(0, 0)->byProp);
 }
 
@@ -134,7 +134,7 @@ TEST_F(PowerUpTest, ABallPowerUpDaubingTheCurrentBallCallsTheNext) {
     startRound(1);
     listenFor("updateBingoBall");
     leaveOpen(0, 1);
-    cell(0, 0)->kind = 3;
+    cell(0, 0)->kind = CellKind::kCoins;
     callNumberOf(0, 0);
     const BingoBall* ball = engine->currentBall;
     ASSERT_TRUE(fire());
@@ -203,7 +203,7 @@ TEST_F(PowerUpTest, BonusPowerUpsSkipCellsThatAlreadyHoldABonus) {
     startRound(1);
     leaveOpen(0, 3);
     for (int position : {0, 1, 2})
-        cell(0, position)->kind = 2;
+        cell(0, position)->kind = CellKind::kExperience;
     EXPECT_FALSE(fire());
 }
 

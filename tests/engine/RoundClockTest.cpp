@@ -4,16 +4,11 @@
 
 #include "EngineTest.h"
 #include "framework/platform/SettingsStore.h"
-#include "profile/StringKit.h"
 #include "profile/User.h"
 
 namespace {
 
 using RoundClockTest = EngineTest;
-
-int64_t now() {
-    return StringKit::getcurrentTimeSceconds();
-}
 
 TEST_F(RoundClockTest, RoundLengthGrowsWithTheCards) {
     const int expected[] = {60, 75, 90, 105, 120, 135};

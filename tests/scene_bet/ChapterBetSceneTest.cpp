@@ -185,7 +185,7 @@ class TopBarButtonTest : public ChapterBetSceneTest,
 TEST_P(TopBarButtonTest, OpensItsScreenOverTheBetScene) {
     const TopBarButton& b = GetParam();
     open(1);
-    press(bet->getTopBar()->getChildByTag(b.tag));
+    press(bet->getTopBar()->part(b.tag));
     Shopping* shop = findFirst<Shopping>(bet);
     ASSERT_EQ(shop != nullptr, b.shownPanel != 0);
     if (shop) {
@@ -212,7 +212,7 @@ TEST_F(ChapterBetSceneTest, PayingReplacesTheSceneWithTheRound) {
 TEST_F(ChapterBetSceneTest, HomeReturnsToTheMapOnTheChaptersPage) {
     User::Instance()->mapIndex = 1;
     open(3);
-    press(bet->getTopBar()->getChildByTag(27));
+    press(bet->getTopBar()->part(27));
     stepSeconds(ChapterBetScene::kTransitionSeconds + 0.05);
     auto* map = findFirst<ChooseMissionScene>(fw::Director::getInstance()->getRunningScene());
     ASSERT_NE(map, nullptr);
@@ -313,7 +313,7 @@ TEST_F(ChapterBetSceneTest, ThePurchaseResultRefreshesTheTopBarCounters) {
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
                                                                            &purchase);
     stepSeconds(1.05);
-    EXPECT_EQ(textOf(bet->getTopBar()->getChildByTag(28)), "1,500");
+    EXPECT_EQ(textOf(bet->getTopBar()->part(28)), "1,500");
 }
 
 TEST_F(ChapterBetSceneTest, AWatchedRewardVideoShowsThePrizePromptOverTheScene) {
@@ -328,7 +328,7 @@ TEST_F(ChapterBetSceneTest, AWatchedRewardVideoShowsThePrizePromptOverTheScene) 
 
 TEST_F(ChapterBetSceneTest, TheTopBarHidesWhatTheMapAloneUsesAndBuildsTheExperienceBar) {
     open(1);
-    fw::Node* top = bet->getTopBar();
+    fw::Node* top = bet->getTopBar()->layout();
     for (int tag : {20, 21, 22, 58, 94, 95, 412})
         EXPECT_FALSE(top->getChildByTag(tag)->isVisible()) << tag;
     for (int tag : {96, 97, 98, 99}) {
@@ -347,7 +347,7 @@ TEST_F(ChapterBetSceneTest, ButtonsClickAndTheHomeButtonClosesInstead) {
     open(1);
     clearRecordedAudioCalls();
     press(panel(kBetUp));
-    press(bet->getTopBar()->getChildByTag(27));
+    press(bet->getTopBar()->part(27));
     const auto calls = recordedAudioCalls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].arguments.at(0), "click.mp3");

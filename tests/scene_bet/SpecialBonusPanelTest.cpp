@@ -10,12 +10,11 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/scene/Layer.h"
 #include "framework/scene/Scene.h"
-#include "framework/ui/LayoutLoader.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/SpecialBonusPanel.h"
-#include "scenes/map/TopBarView.h"
 #include "support/RecordedAudio.h"
+#include "widgets/TopBar.h"
 
 namespace fwtest {
 namespace {
@@ -27,11 +26,11 @@ protected:
         fw::Scene* scene = fw::Scene::create();
         fw::Layer* map = fw::Layer::create();
         scene->addChild(map);
-        topBar = fw::ui::LayoutLoader::createNode("mianScene.csb");
+        TopBar* bar = TopBar::create(TopBar::Place::Map);
+        topBar = bar->layout();
         ASSERT_NE(topBar, nullptr);
-        map->addChild(topBar);
-        TopBarView::writeCounters(topBar);
-        panel = SpecialBonusPanel::create(topBar, [this] { TopBarView::refresh(topBar); });
+        map->addChild(bar);
+        panel = SpecialBonusPanel::create(topBar, [bar] { bar->refresh(); });
         map->addChild(panel);
         runScene(scene);
     }

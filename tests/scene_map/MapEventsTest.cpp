@@ -25,6 +25,7 @@
 #include "scenes/map/SettingsPopup.h"
 #include "shell/OperationResult.h"
 #include "support/RecordedAudio.h"
+#include "widgets/TopBar.h"
 
 namespace fwtest {
 namespace {
@@ -161,25 +162,25 @@ TEST_F(MapEventsTest, HostResultsGetTheirReactions) {
     User::Instance()->addChips(4400, "test");
     dataBack(OperationResult::kPurchase, 15, 1);
     stepSeconds(1.05);
-    EXPECT_EQ(text(ChooseMissionScene::kChipsText), "4,500");
+    EXPECT_EQ(text(TopBar::kChips), "4,500");
 }
 
 TEST_F(MapEventsTest, TopBarShowsTheProfileAndCountsToNewValues) {
     User* user = User::Instance();
     user->level = 7;
     openMap(1);
-    EXPECT_EQ(text(ChooseMissionScene::kChipsText), "100");
-    EXPECT_EQ(text(ChooseMissionScene::kCoinsText), "10,000");
-    EXPECT_EQ(text(ChooseMissionScene::kPowerText), std::to_string(user->getProp()));
-    EXPECT_EQ(text(ChooseMissionScene::kLevelText), "Lv.7");
+    EXPECT_EQ(text(TopBar::kChips), "100");
+    EXPECT_EQ(text(TopBar::kCoins), "10,000");
+    EXPECT_EQ(text(TopBar::kPowerUps), std::to_string(user->getProp()));
+    EXPECT_EQ(text(TopBar::kLevel), "Lv.7");
     user->coins = 12500;
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateUserData");
     stepSeconds(0.5);
-    const int halfway = std::stoi(text(ChooseMissionScene::kCoinsText).erase(2, 1));
+    const int halfway = std::stoi(text(TopBar::kCoins).erase(2, 1));
     EXPECT_GT(halfway, 10000);
     EXPECT_LT(halfway, 12500);
     stepSeconds(0.55);
-    EXPECT_EQ(text(ChooseMissionScene::kCoinsText), "12,500");
+    EXPECT_EQ(text(TopBar::kCoins), "12,500");
 }
 
 TEST_F(MapEventsTest, TopBarButtonsClickAndOpenTheirScreens) {

@@ -8,6 +8,7 @@
 #include "framework/ui/Button.h"
 #include "profile/User.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "widgets/TopBar.h"
 
 namespace fwtest {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(MapPagesTest, ArrowsTurnPagesSaveThePageAndStopAtTheEnds) {
     EXPECT_EQ(map()->getMapPage(), 2);
     EXPECT_EQ(User::Instance()->mapIndex, 2);
     EXPECT_EQ(fw::SettingsStore::getInstance()->getIntegerForKey("mapIndex"), 2);
-    fw::Node* background = topBarNode(ChooseMissionScene::kBackground);
+    fw::Node* background = topBarNode(TopBar::kBackground);
     EXPECT_EQ(background->getChildrenCount(), 1u) << "the old page is gone";
     EXPECT_TRUE(topBarNode(ChooseMissionScene::kPreviousButton)->isVisible());
     press(topBarNode(ChooseMissionScene::kPreviousButton));

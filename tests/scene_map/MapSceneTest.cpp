@@ -65,7 +65,7 @@ void MapSceneTest::openMap(int page, bool keepOffer) {
 }
 
 fw::Node* MapSceneTest::topBarNode(int tag) const {
-    return _map && _map->getTopBar() ? _map->getTopBar()->getChildByTag(tag) : nullptr;
+    return _map && _map->getTopBar() ? _map->getTopBar()->part(tag) : nullptr;
 }
 
 fw::Node* MapSceneTest::dot(int dotTag) const {

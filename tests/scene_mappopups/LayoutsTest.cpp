@@ -8,9 +8,9 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
-#include "popups/ModalOverlay.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateThanksPopup.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fwtest {
 namespace {

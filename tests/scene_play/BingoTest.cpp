@@ -87,7 +87,7 @@ TEST_F(BingoTest, FourthBingoOfTheOnlyCardEndsTheRoundWithoutTheOffer) {
     stepSeconds(2.1);  // the celebration, then the clock ticks at once
     EXPECT_TRUE(engine->isPaused);
     stepSeconds(2.2);  // "round over"
-    EXPECT_FALSE(play->timeOfferShown);
+    EXPECT_FALSE(play->wasTimeOfferShown());
     stepFrames(2);
     EXPECT_TRUE(playScreenGone());
 }
@@ -107,7 +107,7 @@ TEST_F(BingoTest, CompleteCardTakesNoTapsAndNoClaims) {
 
 TEST_F(BingoTest, ADaubedBingoCellCountsAtOnce) {
     startRound(1);
-    cell(0, 0)->kind = 12;
+    cell(0, 0)->kind = CellKind::kBingo;
     callNumberOf(0, 0);
     tapCell(0, 0);
     EXPECT_EQ(engine->checkerBingos[0], 1);

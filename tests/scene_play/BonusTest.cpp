@@ -72,12 +72,12 @@ TEST_F(BonusTest, FreeCentrePaysLikeADaubWhenTheCardsFirstShow) {
 
 TEST_F(BonusTest, CoinsCellPaysItsEffectOnce) {
     startRound(1);
-    cell(0, 0)->kind = 3;
+    cell(0, 0)->kind = CellKind::kCoins;
     callNumberOf(0, 0);
     tapCell(0, 0);
     EXPECT_EQ(timesPlayed("daub_coin.mp3"), 1);
     EXPECT_EQ(particlesOnCard(0), 1);
-    EXPECT_EQ(cell(0, 0)->kind, -1);
+    EXPECT_EQ(cell(0, 0)->kind, CellKind::kNone);
     play->updateCheckerBorder(0);
     EXPECT_EQ(timesPlayed("daub_coin.mp3"), 1);
     EXPECT_EQ(particlesOnCard(0), 0);
@@ -104,7 +104,7 @@ TEST_F(BonusTest, FiveStarPrizePaysThePotAndResetsTheChapter) {
     EXPECT_EQ(chapter->bonusStars, 0);
     EXPECT_EQ(chapter->bonusEndTime, 0);
     EXPECT_EQ(chapter->bonusPot, ChapterData::kDefaultBonusPot);
-    EXPECT_TRUE(play->starPrizePending);
+    EXPECT_TRUE(play->isStarPrizePending());
     EXPECT_FALSE(engine->isPaused);
 }
 
@@ -131,7 +131,7 @@ TEST_F(BonusTest, BonusOverPopupWaitsForTheRoundAndForOtherPopups) {
     stepSeconds(6.0);
     EXPECT_EQ(popup<BonusOverPopup>(), nullptr);  // the count-down still runs
     stepSeconds(2.0);
-    EXPECT_TRUE(play->roundStarted);
+    EXPECT_TRUE(play->hasRoundStarted());
     EXPECT_NE(popup<BonusOverPopup>(), nullptr);
 }
 
@@ -179,7 +179,7 @@ TEST_F(BonusTest, ThreeDaubsFillTheMeterAndItFiresOnce) {
     }
     EXPECT_EQ(timesPlayed("powerup_charge.mp3"), 3);
     // The fill animation ended at 100 % and used the power-up by itself.
-    EXPECT_TRUE(play->coolingDown);
+    EXPECT_TRUE(play->isCoolingDown());
     EXPECT_EQ(User::Instance()->getProp(2), 4);
     auto* button = static_cast<fw::ui::Button*>(play->child(PlayGameScene::kPowerUpButton));
     EXPECT_FALSE(button->isEnabled());

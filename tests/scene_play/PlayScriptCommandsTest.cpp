@@ -58,7 +58,7 @@ TEST_F(PlayScriptCommandsTest, StartRoundFromTheResultSceneStartsACleanRound) {
 TEST_F(PlayScriptCommandsTest, AutoplayStopsAtTheMomentAsked) {
     EXPECT_EQ(run("start-round 1 1 1\nautoplay 120 powerup"), ScriptRunner::kPassed);
     ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
-    EXPECT_TRUE(RoundAutoplayer::findPlayLayer()->coolingDown);
+    EXPECT_TRUE(RoundAutoplayer::findPlayLayer()->isCoolingDown());
 }
 
 TEST_F(PlayScriptCommandsTest, BadArgumentsAreUnrunnableLines) {

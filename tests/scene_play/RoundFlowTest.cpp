@@ -54,13 +54,13 @@ TEST_F(RoundFlowTest, CountDownThenClockAndFirstBall) {
     EXPECT_TRUE(engine->isPaused);
     EXPECT_FALSE(play->child(PlayGameScene::kClockText)->isVisible());
     stepSeconds(3.0);
-    EXPECT_NE(play->rootNode->getChildByTag(PlayGameScene::kStartCover), nullptr);
+    EXPECT_NE(play->layoutRoot()->getChildByTag(PlayGameScene::kStartCover), nullptr);
     stepSeconds(1.0);
     EXPECT_EQ(timesPlayed("321go.mp3"), 1);
     stepSeconds(4.0);
-    EXPECT_TRUE(play->roundStarted);
+    EXPECT_TRUE(play->hasRoundStarted());
     EXPECT_FALSE(engine->isPaused);
-    EXPECT_EQ(play->rootNode->getChildByTag(PlayGameScene::kStartCover), nullptr);
+    EXPECT_EQ(play->layoutRoot()->getChildByTag(PlayGameScene::kStartCover), nullptr);
     ASSERT_TRUE(engine->currentBall);
     stepSeconds(1.1);
     EXPECT_TRUE(play->child(PlayGameScene::kBallSprite)->isVisible());
@@ -148,7 +148,7 @@ TEST_F(RoundFlowTest, TimeOfferWithTooFewCoinsKeepsThemAndTheOffer) {
     User::Instance()->coins = 999;
     runOutOfTime();
     ASSERT_NE(timeOffer(), nullptr);
-    EXPECT_TRUE(play->timeOfferShown);
+    EXPECT_TRUE(play->wasTimeOfferShown());
     pressOffer(TimeOfferPopup::kTenSeconds);
     EXPECT_EQ(User::Instance()->coins, 999);
     EXPECT_NE(timeOffer(), nullptr);
@@ -190,13 +190,13 @@ TEST_F(RoundFlowTest, PagesTurnWithMoreThanTwoCards) {
     startRound(3);
     EXPECT_TRUE(play->child(PlayGameScene::kPageButton)->isVisible());
     tapNode(play->child(PlayGameScene::kPageButton));
-    EXPECT_EQ(play->page, 2);
+    EXPECT_EQ(play->shownPage(), 2);
     EXPECT_EQ(engine->currentPage, 2);
     EXPECT_EQ(static_cast<fw::ui::Text*>(play->child(PlayGameScene::kPageText))->getString(),
               "2/2");
     EXPECT_FALSE(play->cardPlace(1)->isVisible());
     tapNode(play->child(PlayGameScene::kPageButton));
-    EXPECT_EQ(play->page, 1);
+    EXPECT_EQ(play->shownPage(), 1);
 }
 
 }  // namespace
@@ -211,12 +211,12 @@ TEST_F(GuidedRoundTest, TheGuideHoldsTheStartUntilItIsOver) {
     User::Instance()->guideIndex = 4;  // the guided first round
     openRound(1);
     stepSeconds(9.0);
-    EXPECT_FALSE(play->roundStarted);
-    EXPECT_TRUE(play->marksHidden);
+    EXPECT_FALSE(play->hasRoundStarted());
+    EXPECT_TRUE(play->areMarksHidden());
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         GuideManager::kEventGuideOver);
     stepSeconds(kUntilRoundStarts);
-    EXPECT_TRUE(play->roundStarted);
+    EXPECT_TRUE(play->hasRoundStarted());
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         GuideManager::kEventGuideOver);  // heard once only
     stepSeconds(1.0);

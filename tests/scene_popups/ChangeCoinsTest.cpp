@@ -107,6 +107,8 @@ TEST_F(ChangeCoinsTest, ScreenOverAPlainScene) {
     paintSeaside();
     ChangeCoins* exchange = openExchange(1000);
     tapNode(control(exchange, ChangeCoins::kSlider));
+    EXPECT_EQ(shown(exchange, ChangeCoins::kChipsText), "500");
+    EXPECT_EQ(shown(exchange, ChangeCoins::kCoinsText), "30000");
     saveScreen("change_coins");
 }
 

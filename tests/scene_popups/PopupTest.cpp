@@ -29,6 +29,12 @@ void PopupTest::SetUp() {
     runScene(_scene);
 }
 
+void PopupTest::TearDown() {
+    for (const LogLine& line : log.warnings())
+        ADD_FAILURE() << "warning: " << line.tag << ": " << line.message;
+    FrameworkTest::TearDown();
+}
+
 int* PopupTest::countEvents(const std::string& name) {
     _counters.push_back(std::make_unique<int>(0));
     int* counter = _counters.back().get();

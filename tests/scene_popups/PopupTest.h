@@ -1,11 +1,13 @@
 // The fixture of the popup tests: the built assets with the game's search paths, the offscreen
-// renderer, a recording host, a fresh profile, and a plain scene the popups are laid over.
+// renderer, a recording host, a fresh profile, a plain scene the popups are laid over, and no
+// warning in the log.
 #pragma once
 
 #include <string>
 
 #include "framework/base/Geometry.h"
 #include "support/FrameworkTest.h"
+#include "support/LogCapture.h"
 #include "support/RecordingHost.h"
 
 namespace fw {
@@ -18,6 +20,7 @@ namespace fwtest {
 class PopupTest : public FrameworkTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // The running scene the popups are added to.
     fw::Scene* scene() const { return _scene; }
@@ -31,6 +34,8 @@ protected:
     void saveScreen(const std::string& name);
 
     RecordingHost host;
+    // The popups run without a single warning (missing pictures, layouts, fonts or nodes).
+    LogCapture log;
 
 private:
     fw::Scene* _scene = nullptr;

@@ -142,14 +142,21 @@ TEST_F(PromptsTest, ScreensOverAPlainScene) {
     PromptTip* tip = PromptTip::create(2, "updateChips", "");
     scene()->addChild(tip);
     stepSeconds(0.6);
+    EXPECT_TRUE(tip->getPromptNode()->isVisible());
+    EXPECT_NE(findByTagPath(tip->getPromptNode(), {PromptTip::kMessagePanel, PromptTip::kMessage}),
+              nullptr);
     saveScreen("prompt_tip");
     tip->removeFromParent();
     User::Instance()->level = 5;
     User::Instance()->levelUpPending = 1;
     LevelUpPrompt::showLevelUpAni();
     stepSeconds(0.8);
+    LevelUpPrompt* prompt = shownLevelUp(scene());
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->isAwardPaid());
     saveScreen("level_up");
     stepSeconds(2.0);  // paid: the award counts down and the chips fly to the counter
+    EXPECT_TRUE(prompt->isAwardPaid());
     saveScreen("level_up_paid");
 }
 

@@ -188,11 +188,20 @@ TEST_F(ShoppingTest, ScreenOverAPlainScene) {
     paintSeaside();
     User::Instance()->coins = 123456;
     Shopping* shop = openShop();
+    const auto shownPanel = [&] {
+        for (int tag : {Shopping::kCoinsPanel, Shopping::kChipsPanel, Shopping::kPropsPanel}) {
+            if (panel(shop, tag)->isVisible()) return tag;
+        }
+        return 0;
+    };
+    EXPECT_EQ(shownPanel(), Shopping::kCoinsPanel);
     saveScreen("shop_coins");
     shop->choiceProps(nullptr);
     stepSeconds(0.5);
+    EXPECT_EQ(shownPanel(), Shopping::kPropsPanel);
     saveScreen("shop_powerups");
     shop->choiceChips(nullptr);
+    EXPECT_EQ(shownPanel(), Shopping::kChipsPanel);
     saveScreen("shop_chips");
 }
 

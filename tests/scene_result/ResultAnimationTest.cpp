@@ -10,6 +10,7 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/scene/ProgressTimer.h"
 #include "profile/User.h"
+#include "widgets/TopBar.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ TEST_F(ResultAnimationTest, TwoLevelsSweepTheBarTwiceAndTheLevelChangesAtTheEnd)
     engine->winXp = firstLevel + secondLevel + 2;
     showResult();
     ASSERT_EQ(user->level, 3);
-    auto* bar =
-        dynamic_cast<fw::ProgressTimer*>(layer->topBar->getChildByTag(33)->getChildByTag(1));
+    fw::ProgressTimer* bar = layer->topBar->experienceBar();
     ASSERT_NE(bar, nullptr);
     stepSeconds(1.7);
     int sweeps = 0;

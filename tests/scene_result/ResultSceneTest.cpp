@@ -12,6 +12,7 @@
 #include "framework/scene/Scene.h"
 #include "scenes/result/ResultLabels.h"
 #include "support/BuiltAssets.h"
+#include "widgets/TopBar.h"
 
 namespace {
 

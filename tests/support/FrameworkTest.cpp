@@ -1,6 +1,8 @@
 // The fixture every framework and game test starts from.
 #include "support/FrameworkTest.h"
 
+#include "config/ChapterDataFactory.h"
+#include "config/ThemeFactory.h"
 #include "engine/GameDataManager.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
@@ -34,17 +36,25 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
-    // The game's singletons first: they hold records and write to the settings store.
+    // Before the director: the client posts its replies to the director's scheduler.
+    fw::HttpClient::destroyInstance();
+    // The scenes end while the game they call is still whole: ending a transition under way
+    // finishes its new scene's entrance, which reads the profile. A profile made again after it
+    // was let go would carry this test's values into the next one.
+    fw::Director::destroyInstance();
+    // Then the game's singletons: they hold records and write to the settings store.
     GuideManager::destroyInstance();
     GameDataManager::destroyInstance();
     User::destroyInstance();
-    // Before the director: the client posts its replies to the director's scheduler.
-    fw::HttpClient::destroyInstance();
+    // The records read from "chapter.xml" belong to the test that read them.
+    for (SampleFactory* registry : {static_cast<SampleFactory*>(ChapterDataFactory::instance),
+                                    static_cast<SampleFactory*>(ThemeFactory::instance)}) {
+        if (registry) registry->getDictionary().clear();
+    }
     fw::SettingsStore::destroyInstance();
     // The loading scene's sound workers stop before the sound player they call goes away.
     SoundPreloader::shutDown();
     fw::AudioEngine::destroyInstance();
-    fw::Director::destroyInstance();
     fw::HostMethods::setBackend(nullptr);
     fw::HostCallbacks::clear();
     // Caches let go of their textures before the renderer that holds the pixels goes.

@@ -4,8 +4,9 @@
 #include "framework/base/Director.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "widgets/PopAnimation.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ struct Pack {
 // Top to bottom: the small, middle and big pack.
 constexpr Pack kPacks[] = {{12, {983, 420}}, {13, {983, 297}}, {14, {983, 178}}};
 constexpr float kClosedScale = 0.1f;
-
-void playEffect(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
-}
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void CampaignPopup::addPackButtons() {
         const int item = pack.item;
         button->addClickEventListener([this, item](fw::Ref*) {
             if (_closing) return;
-            playEffect("click.mp3");
+            GameSound::click();
             CFunctionalManager::getInstance()->inAppPurchaseItem(item, 0);
         });
         _picture->addChild(button);
@@ -66,7 +63,7 @@ void CampaignPopup::addCloseButton() {
     button->setPosition(size.width - 10, size.height - 10);
     button->addClickEventListener([this](fw::Ref*) {
         if (_closing) return;
-        playEffect("close_menu.mp3");
+        GameSound::play(GameSound::kClose);
         close();
     });
     _picture->addChild(button);

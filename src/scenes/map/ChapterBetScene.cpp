@@ -8,9 +8,6 @@
 #include "engine/GameDataManager.h"
 #include "framework/actions/ScaleTo.h"
 #include "framework/actions/Sequence.h"
-#include "framework/base/Director.h"
-#include "framework/base/EventDispatcher.h"
-#include "framework/base/EventListenerCustom.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/GridNode.h"
@@ -23,17 +20,14 @@
 #include "framework/ui/Text.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
-#include "scenes/map/SceneLinks.h"
-#include "scenes/map/TopBarView.h"
-#include "shell/CFunctionalManager.h"
-#include "shell/GameConstants.h"
-#include "shell/OperationResult.h"
+#include "shell/GameSound.h"
+#include "shell/Navigator.h"
+#include "widgets/TopBar.h"
 
 namespace {
 
 constexpr const char* kSheet = "betScene.plist";
 constexpr const char* kSheetTexture = "betScene.png";
-constexpr const char* kTopBarLayout = "mianScene.csb";
 constexpr const char* kPanelLayout = "betNode.csb";
 const fw::Vec2 kPanelPosition(667, 328);
 
@@ -67,23 +61,9 @@ constexpr int kAwardTiers = 4;
 // The plain layout marks the bets below this one.
 constexpr int kFourthBet = 4;
 
-// mianScene.csb
-constexpr int kHeadIconButton = 15;
-constexpr int kSkinShopButton = 19;
-constexpr int kChipsShopButton = 23;
-constexpr int kPowerShopButton = 25;
-constexpr int kCoinsShopButton = 26;
-constexpr int kHomeButton = 27;
-constexpr int kHiddenTopBarNodes[] = {20, 21, 22, 58, 94, 95, 412};
-constexpr int kUnusedTopBarButtons[] = {96, 97, 98, 99};
-
 // Puzzle-piece cells per card at a bet, as the deal hands them out: 0, 1, 2, 2, ...
 int puzzleCellsPerCard(int betIndex) {
     return betIndex > 3 ? 2 : betIndex - 1;
-}
-
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
 }
 
 // The picture `file` into `sprite`; a picture that cannot be loaded leaves the previous one.
@@ -134,59 +114,24 @@ ChapterBetScene::~ChapterBetScene() {
 
 bool ChapterBetScene::init() {
     if (!fw::Layer::init()) return false;
-    auto* events = fw::Director::getInstance()->getEventDispatcher();
-    events->addEventListenerWithSceneGraphPriority(
-        fw::EventListenerCustom::create(tidewick::kEventUpdateUserData,
-                                        [this](fw::EventCustom*) { updateUserData(); }),
-        this);
-    events->addEventListenerWithSceneGraphPriority(
-        fw::EventListenerCustom::create(tidewick::kEventNewDataBack,
-                                        [this](fw::EventCustom* event) { onDataBack(event); }),
-        this);
     setUpTopBar();
     setUpBetPanel();
-    if (SceneLinks::checkGuide(kGuideStep, this)) cardCount = 1;
+    if (Navigator::checkGuide(kGuideStep, this)) cardCount = 1;
     return true;
 }
 
 void ChapterBetScene::setUpTopBar() {
-    topBar = fw::ui::LayoutLoader::createNode(kTopBarLayout);
-    if (topBar == nullptr) return;
+    topBar = TopBar::create(TopBar::Place::Away);
     addChild(topBar);
-    TopBarView::buildExperienceBar(topBar);
-    const struct {
-        int tag;
-        void (ChapterBetScene::*handler)(fw::Ref*);
-    } buttons[] = {
-        {kHeadIconButton, &ChapterBetScene::openHeadIcon},
-        {kSkinShopButton, &ChapterBetScene::openSkinShop},
-        {kChipsShopButton, &ChapterBetScene::addGem},
-        {kPowerShopButton, &ChapterBetScene::addPower},
-        {kCoinsShopButton, &ChapterBetScene::addCoins},
-        {kHomeButton, &ChapterBetScene::backChooseMission},
-    };
-    for (const auto& [tag, handler] : buttons) {
-        if (auto* button = dynamic_cast<fw::ui::Button*>(topBar->getChildByTag(tag)))
-            button->addClickEventListener([this, handler](fw::Ref* s) { (this->*handler)(s); });
-    }
-    if (auto* home = dynamic_cast<fw::ui::Button*>(topBar->getChildByTag(kHomeButton)))
-        home->loadTextures("home.png", "home.png", "", fw::ui::TextureResType::PLIST);
-    for (int tag : kHiddenTopBarNodes)
-        showNode(topBar, tag, false);
-    for (int tag : kUnusedTopBarButtons) {
-        setEnabled(topBar, tag, false);
-        showNode(topBar, tag, false);
-    }
-    TopBarView::writeCounters(topBar);
-    updateUserData();
+    topBar->setHomeAction([this] { backChooseMission(nullptr); });
 }
 
 void ChapterBetScene::setUpBetPanel() {
     betPanel = fw::ui::LayoutLoader::createNode(kPanelLayout);
     if (betPanel == nullptr) return;
     betPanel->setPosition(kPanelPosition);
-    if (topBar) {
-        topBar->addChild(betPanel);
+    if (fw::Node* layout = topBar->layout()) {
+        layout->addChild(betPanel);
     } else {
         addChild(betPanel);
     }
@@ -216,7 +161,7 @@ void ChapterBetScene::setChapter(ChapterData* record) {
     if (chapter == nullptr) return;
     puzzlePicture = chapter->puzzleName;
     betIndex = chapter->defaultbet;
-    if (topBar) loadPicture(topBar->getChildByTag(TopBarView::kBackground), chapter->bgName);
+    topBar->showBackground(chapter->bgName);
     GameDataManager* round = GameDataManager::getInstance();
     if (round->bet != 0) betIndex = round->bet;
     if (round->getCardCount() != 0) cardCount = std::clamp(round->getCardCount(), 1, kMaxCards);
@@ -350,96 +295,52 @@ void ChapterBetScene::setText(fw::Node* parent, int tag, const std::string& text
 }
 
 void ChapterBetScene::updateUserData() {
-    TopBarView::refresh(topBar);
+    topBar->refresh();
 }
 
 void ChapterBetScene::addBets(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (chapter && betIndex < static_cast<int>(chapter->bets.size())) ++betIndex;
     betChanged = true;
     updateContentNode();
 }
 
 void ChapterBetScene::cutBets(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (betIndex > 1) --betIndex;
     betChanged = true;
     updateContentNode();
 }
 
 void ChapterBetScene::addCards(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (cardCount < kMaxCards) ++cardCount;
     cardsChanged = true;
     updateContentNode();
 }
 
 void ChapterBetScene::cutCards(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (cardCount > 1) --cardCount;
     cardsChanged = true;
     updateContentNode();
 }
 
 void ChapterBetScene::beginGame(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (chapter == nullptr) return;
     const int cost = roundCost();
     User* user = User::Instance();
     if (user->chips < cost) {
-        SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
+        Navigator::openShop(this, Navigator::ShopTab::Chips);
         return;
     }
     user->addChips(-cost, "bet");
-    GameDataManager* round = GameDataManager::getInstance();
-    round->setChapterData(chapter);
-    round->setBet(betIndex);
-    round->setBallNum(cardCount);
-    if (fw::Scene* play = SceneLinks::playScene(chapter))
-        fw::Director::getInstance()->replaceScene(play);
+    GameDataManager::getInstance()->prepareRound(chapter, betIndex, cardCount);
+    Navigator::showPlay(chapter);
 }
 
 void ChapterBetScene::backChooseMission(fw::Ref*) {
-    CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
-    if (chapter == nullptr) return;
-    if (fw::Scene* map = SceneLinks::mapScene(chapter->getSid()))
-        fw::Director::getInstance()->replaceScene(map);
-}
-
-void ChapterBetScene::openSkinShop(fw::Ref*) {
-    playClick();
-    SceneLinks::openSkinShop(this);
-}
-
-void ChapterBetScene::openHeadIcon(fw::Ref*) {
-    playClick();
-    SceneLinks::openHeadIcons(this);
-}
-
-void ChapterBetScene::addCoins(fw::Ref*) {
-    playClick();
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Coins);
-}
-
-void ChapterBetScene::addPower(fw::Ref*) {
-    playClick();
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Props);
-}
-
-void ChapterBetScene::addGem(fw::Ref*) {
-    playClick();
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
-}
-
-void ChapterBetScene::onDataBack(fw::EventCustom* event) {
-    const auto* record = static_cast<const OperationResult*>(event->getUserData());
-    if (record == nullptr) return;
-    if (record->operation == OperationResult::kRewardVideo) {
-        if (record->result == OperationResult::kVideoWatched)
-            SceneLinks::showPromptTip(this, 2, tidewick::kEventUpdateUserData);
-        if (record->result == OperationResult::kVideoNotRewarded)
-            CFunctionalManager::getInstance()->CacheVideoAds();
-    } else if (record->operation == OperationResult::kPurchase) {
-        updateUserData();
-    }
+    GameSound::play(GameSound::kClose);
+    if (chapter != nullptr) Navigator::showMap(chapter->getSid());
 }

@@ -9,6 +9,7 @@
 #include "framework/scene/Layer.h"
 
 class ChapterData;
+class TopBar;
 
 namespace fw {
 class Action;
@@ -50,13 +51,8 @@ public:
     void cutCards(fw::Ref* sender);
     void beginGame(fw::Ref* sender);
     void backChooseMission(fw::Ref* sender);
-    void openSkinShop(fw::Ref* sender);
-    void openHeadIcon(fw::Ref* sender);
-    void addCoins(fw::Ref* sender);
-    void addPower(fw::Ref* sender);
-    void addGem(fw::Ref* sender);
 
-    fw::Node* getTopBar() const { return topBar; }
+    TopBar* getTopBar() const { return topBar; }
     fw::Node* getBetPanel() const { return betPanel; }
     fw::Node* getPuzzleOverlay() const { return puzzleOverlay; }
     ChapterData* getChapter() const { return chapter; }
@@ -69,7 +65,6 @@ public:
 private:
     void setUpTopBar();
     void setUpBetPanel();
-    void onDataBack(fw::EventCustom* event);
     void showJackpotLayout(bool jackpot);
     void writeAwards(fw::Node* layout, const int (&tags)[8]);
     void writePuzzleCells(fw::Node* layout, int tag);
@@ -79,7 +74,7 @@ private:
     void pulse(fw::Node* label);
     void setText(fw::Node* parent, int tag, const std::string& text);
 
-    fw::Node* topBar = nullptr;
+    TopBar* topBar = nullptr;
     fw::Node* betPanel = nullptr;
     fw::Node* puzzleOverlay = nullptr;
     ChapterData* chapter = nullptr;
@@ -90,6 +85,4 @@ private:
     bool betChanged = false;
     bool cardsChanged = false;
     fw::RefPtr<fw::Action> pulseAction;
-    fw::RefPtr<fw::EventListenerCustom> userDataListener;
-    fw::RefPtr<fw::EventListenerCustom> dataBackListener;
 };

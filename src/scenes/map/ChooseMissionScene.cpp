@@ -34,22 +34,20 @@
 #include "scenes/map/DailyLuckyPopup.h"
 #include "scenes/map/MapDecorations.h"
 #include "scenes/map/MapDotPlace.h"
-#include "scenes/map/MapLinks.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateReward.h"
-#include "scenes/map/SceneLinks.h"
+#include "scenes/map/SettingsPopup.h"
 #include "scenes/map/SpecialBonusPanel.h"
-#include "scenes/map/TopBarView.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
+#include "shell/Navigator.h"
 #include "shell/OperationResult.h"
 
 namespace {
 
-constexpr const char* kTopBarLayout = "mianScene.csb";
 constexpr const char* kSheet = "cards.plist";
 constexpr const char* kSheetTexture = "cards.png";
-constexpr const char* kClickSound = "click.mp3";
 constexpr const char* kMusic = "sound/background.mp3";
 constexpr const char* kMarkerParticles = "particle_explod.plist";
 constexpr const char* kMarkerParticleTexture = "res/particle_explod.png";
@@ -71,10 +69,6 @@ constexpr int kKeyboardPriority = -1000;
 constexpr const char* kCampaignCheckKey = "campaignCheck";
 constexpr const char* kInstallAwardKey = "installAward";
 constexpr const char* kInstallAfterLoadingKey = "installAfterLoading";
-
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound(kClickSound);
-}
 
 fw::EventDispatcher* dispatcher() {
     return fw::Director::getInstance()->getEventDispatcher();
@@ -133,10 +127,8 @@ bool ChooseMissionScene::init() {
     CampaignCycle::setUpOnMap(topBarChild(kCampaignButton), topBarChild(kCampaignCountdown),
                               GameDataManager::getInstance()->serverTime);
     startTopBarMotion();
-    TopBarView::writeCounters(topBar);
-    updateUserData();
     // The special bonus panel ticks every second for as long as the map lives.
-    addChild(SpecialBonusPanel::create(topBar, [this] { updateUserData(); }));
+    addChild(SpecialBonusPanel::create(topBar->layout(), [this] { updateUserData(); }));
     scheduleChecks();
     srand48(static_cast<long>(StringKit::getcurrentTimeSceconds()));
     offerGuideOrDailyLucky();
@@ -154,7 +146,6 @@ void ChooseMissionScene::listenToEvents() {
     };
     dispatcher()->addEventListenerWithFixedPriority(keys, kKeyboardPriority);
     keyboardListener = keys;
-    listenTo(tidewick::kEventUpdateUserData, &ChooseMissionScene::onUserDataEvent);
     listenTo("updateSpecialBonus", &ChooseMissionScene::onCampaignEvent);
     listenTo("applicationWillEnterForeground", &ChooseMissionScene::onForegroundEvent);
     listenTo(tidewick::kEventNewDataBack, &ChooseMissionScene::onDataBack);
@@ -167,10 +158,6 @@ void ChooseMissionScene::listenTo(const char* eventName,
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
-void ChooseMissionScene::onUserDataEvent(fw::EventCustom*) {
-    updateUserData();
-}
-
 void ChooseMissionScene::onCampaignEvent(fw::EventCustom*) {
     updateSpecialBonus(0);
 }
@@ -179,63 +166,44 @@ void ChooseMissionScene::onForegroundEvent(fw::EventCustom*) {
     RateReward::checkOnForeground(this);
 }
 
+// The results the top bar leaves to the map: an install reward's prompt, and a purchase closes
+// the map's offers (the bar itself refreshes and answers the videos).
 void ChooseMissionScene::onDataBack(fw::EventCustom* event) {
     const auto* result = static_cast<const OperationResult*>(event->getUserData());
     if (result == nullptr) return;
-    fw::Node* running = fw::Director::getInstance()->getRunningScene();
-    if (result->operation == OperationResult::kRewardVideo) {
-        if (result->result == OperationResult::kVideoWatched) {
-            SceneLinks::showPromptTip(running, 2, tidewick::kEventUpdateUserData);
-        } else if (result->result == OperationResult::kVideoNotRewarded) {
-            CFunctionalManager::getInstance()->CacheVideoAds();
-        }
-    } else if (result->operation == OperationResult::kInstallReward && result->result > 0) {
-        SceneLinks::showPromptTip(running, 4, tidewick::kEventUpdateUserData);
+    if (result->operation == OperationResult::kInstallReward && result->result > 0) {
+        Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 4,
+                                 tidewick::kEventUpdateUserData);
     } else if (result->operation == OperationResult::kPurchase) {
-        updateUserData();
         if (dailyLuckyPopup) dailyLuckyPopup->close();
         if (campaignPopup) campaignPopup->close();
     }
 }
 
 void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
-    if (code == fw::KeyCode::Back) MapLinks::openExitGame();
+    if (code == fw::KeyCode::Back) Navigator::openExitGame();
 }
 
 // --- Top bar ---------------------------------------------------------------------------
 
 void ChooseMissionScene::setUpTopBar() {
-    topBar = fw::ui::LayoutLoader::createNode(kTopBarLayout);
-    if (topBar == nullptr) return;
+    topBar = TopBar::create(TopBar::Place::Map);
     addChild(topBar);
-    TopBarView::buildExperienceBar(topBar);
 }
 
 void ChooseMissionScene::wireButtons() {
-    using Handler = void (ChooseMissionScene::*)(fw::Ref*);
-    struct Wiring {
+    static constexpr struct {
         int tag;
-        Handler handler;
-    };
-    static constexpr Wiring kButtons[] = {
-        {kMarkerButton, &ChooseMissionScene::openHeadIcon},
-        {kSkinShopButton, &ChooseMissionScene::openShop},
+        void (ChooseMissionScene::*handler)(fw::Ref*);
+    } kButtons[] = {
         {kCampaignButton, &ChooseMissionScene::openCompaign},
-        {kChipsButton, &ChooseMissionScene::addGem},
-        {kPowerButton, &ChooseMissionScene::addPower},
-        {kCoinsButton, &ChooseMissionScene::addCoins},
         {kSettingsButton, &ChooseMissionScene::setting},
         {kEarnButton, &ChooseMissionScene::openEarn},
         {kPreviousButton, &ChooseMissionScene::Map_SwitchLeft},
         {kNextButton, &ChooseMissionScene::Map_SwitchRight},
     };
-    for (const Wiring& wiring : kButtons) {
-        auto* button = dynamic_cast<fw::ui::Button*>(topBarChild(wiring.tag));
-        if (button == nullptr) continue;
-        const Handler handler = wiring.handler;
-        button->addClickEventListener(
-            [this, handler](fw::Ref* sender) { (this->*handler)(sender); });
-    }
+    for (const auto& [tag, handler] : kButtons)
+        topBar->onPress(tag, [this, handler = handler] { (this->*handler)(nullptr); });
 }
 
 void ChooseMissionScene::startTopBarMotion() {
@@ -248,14 +216,12 @@ void ChooseMissionScene::startTopBarMotion() {
     }
 }
 
-// The same refresh as the bet scene's top bar: head icon, level, counting currencies and the
-// experience bar.
 void ChooseMissionScene::updateUserData() {
-    TopBarView::refresh(topBar);
+    topBar->refresh();
 }
 
 fw::Node* ChooseMissionScene::topBarChild(int tag) const {
-    return topBar ? topBar->getChildByTag(tag) : nullptr;
+    return topBar->part(tag);
 }
 
 // --- Timed checks, entry ---------------------------------------------------------------
@@ -266,7 +232,7 @@ void ChooseMissionScene::scheduleChecks() {
 }
 
 void ChooseMissionScene::offerGuideOrDailyLucky() {
-    if (SceneLinks::checkGuide(kGuideStep, this)) return;
+    if (Navigator::checkGuide(kGuideStep, this)) return;
     if (lrand48() % 100 < kDailyLuckyPercent) dailyLucky();
 }
 
@@ -324,7 +290,7 @@ void ChooseMissionScene::MAP_Focus(int page) {
 void ChooseMissionScene::Map_Create(int page) {
     const MapDotPlace marker = MapDotPlace::ofLevel(User::Instance()->fingerIndex);
     if (page < 1 || page > kPageCount) return;
-    fw::Node* background = topBarChild(kBackground);
+    fw::Node* background = topBarChild(TopBar::kBackground);
     if (background == nullptr) return;
     if (fw::Node* old = background->getChildByTag(kPageTag)) dropPage(background, old);
     const std::string file = "map_" + std::to_string(page) + ".csb";
@@ -413,14 +379,14 @@ void ChooseMissionScene::Map_FreshDotBtn() {
 }
 
 void ChooseMissionScene::Map_SwitchLeft(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (mapPage <= 1) return;
     User::Instance()->SetMapIndex(mapPage - 1);
     MAP_Focus(mapPage - 1);
 }
 
 void ChooseMissionScene::Map_SwitchRight(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (mapPage >= kPageCount) return;
     User::Instance()->SetMapIndex(mapPage + 1);
     MAP_Focus(mapPage + 1);
@@ -464,7 +430,7 @@ void ChooseMissionScene::burstOn(fw::Node* button) {
 }
 
 void ChooseMissionScene::Map_ClickDot(fw::Ref* sender) {
-    playClick();
+    GameSound::click();
     auto* dot = dynamic_cast<fw::Node*>(sender);
     if (markerMoving || dot == nullptr) return;
     const int level = MapDotPlace::levelOf(mapPage, dot->getTag());
@@ -490,8 +456,7 @@ void ChooseMissionScene::enterChapterOfPage(int page) {
     auto& chapters = GameDataManager::getInstance()->chapterList;
     const size_t index = static_cast<size_t>(page - 1);
     if (page < 1 || index >= chapters.size() || !chapters[index]) return;
-    if (fw::Scene* bet = MapLinks::betScene(chapters[index].get()))
-        fw::Director::getInstance()->replaceScene(bet);
+    Navigator::showBet(chapters[index].get());
 }
 
 void ChooseMissionScene::Map_CheckDotFinger() {
@@ -510,48 +475,23 @@ void ChooseMissionScene::Map_CheckDotFinger() {
     Map_MoveDotFinger(place.dotTag, false);
 }
 
-// --- Top bar buttons -------------------------------------------------------------------
-
-void ChooseMissionScene::openHeadIcon(fw::Ref*) {
-    playClick();
-    SceneLinks::openHeadIcons(this);
-}
-
-void ChooseMissionScene::openShop(fw::Ref*) {
-    playClick();
-    SceneLinks::openSkinShop(this);
-}
+// --- The map's own top bar buttons ------------------------------------------------------
 
 void ChooseMissionScene::openCompaign(fw::Ref*) {
-    playClick();
+    GameSound::click();
     if (campaignPopup) return;
-    campaignPopup = MapLinks::openCampaign(this);
+    campaignPopup = CampaignPopup::open(this);
     if (campaignPopup) campaignPopup->setOnClosed([this] { campaignPopup = nullptr; });
 }
 
-void ChooseMissionScene::addGem(fw::Ref*) {
-    playClick();
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
-}
-
-void ChooseMissionScene::addPower(fw::Ref*) {
-    playClick();
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Props);
-}
-
-void ChooseMissionScene::addCoins(fw::Ref*) {
-    playClick();
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Coins);
-}
-
 void ChooseMissionScene::setting(fw::Ref*) {
-    playClick();
-    MapLinks::openSettings();
+    GameSound::click();
+    SettingsPopup::open();
 }
 
 void ChooseMissionScene::openEarn(fw::Ref*) {
-    playClick();
-    MapLinks::openEarn();
+    GameSound::click();
+    Navigator::openEarn();
 }
 
 // --- The map popups (campaign, daily lucky, rate) -------------------------------------
@@ -563,10 +503,10 @@ void ChooseMissionScene::updateSpecialBonus(float) {
 
 void ChooseMissionScene::dailyLucky() {
     if (dailyLuckyPopup) return;
-    dailyLuckyPopup = MapLinks::openDailyLucky(this);
+    dailyLuckyPopup = DailyLuckyPopup::open(this);
     if (dailyLuckyPopup) dailyLuckyPopup->setOnClosed([this] { dailyLuckyPopup = nullptr; });
 }
 
 void ChooseMissionScene::showRate() {
-    MapLinks::openRate(this);
+    RatePopup::open(this);
 }

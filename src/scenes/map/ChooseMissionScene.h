@@ -1,14 +1,15 @@
 // The game's home screen: one of the seven map pages over the background, each page a stretch of
 // the coast with ten numbered dots (player levels 1 to 70) and its animated decorations; the
 // player's marker stands on a dot and walks to the next one after a level-up; an unlocked dot
-// enters its page's chapter. Around the map: the top bar (currencies, level, experience), the
-// shop shortcuts, the skin shop, settings, earn, the special bonus and the campaign button.
+// enters its page's chapter. Around the map: the shared top bar, settings, earn, the special
+// bonus and the campaign button.
 #pragma once
 
 #include "framework/base/Event.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/RefPtr.h"
 #include "framework/scene/Layer.h"
+#include "widgets/TopBar.h"
 
 class CampaignPopup;
 class DailyLuckyPopup;
@@ -35,22 +36,11 @@ public:
     static constexpr float kCheckInterval = 1.0f;
     static constexpr int kDailyLuckyPercent = 30;
     static constexpr int kGuideStep = 0;
-    // Top bar tags.
-    static constexpr int kBackground = 4;
-    static constexpr int kMarkerButton = 15;
-    static constexpr int kSkinShopButton = 19;
+    // The map's own parts of the top bar: the marker is the bar's head icon, walking the dots.
+    static constexpr int kMarkerButton = TopBar::kHeadIconButton;
+    static constexpr int kMarkerPicture = TopBar::kHeadIcon;
     static constexpr int kCampaignButton = 20;
-    static constexpr int kChipsButton = 23;
-    static constexpr int kPowerButton = 25;
-    static constexpr int kCoinsButton = 26;
-    static constexpr int kSettingsButton = 27;
-    static constexpr int kChipsText = 28;
-    static constexpr int kCoinsText = 29;
-    static constexpr int kPowerText = 30;
-    static constexpr int kLevelText = 31;
-    static constexpr int kMarkerPicture = 32;
-    static constexpr int kExperienceHolder = 33;
-    static constexpr int kExperienceBar = 1;
+    static constexpr int kSettingsButton = TopBar::kSettingsButton;
     static constexpr int kEarnGlow = 95;
     static constexpr int kCampaignCountdown = 412;
     static constexpr int kEarnButton = 97;
@@ -87,13 +77,8 @@ public:
     void myKeyBackClicked(fw::KeyCode code, fw::Event* event);
     void WaitSendInstallAward(float dt);
 
-    // Top bar buttons.
-    void openHeadIcon(fw::Ref* sender);
-    void openShop(fw::Ref* sender);
+    // The map's own top bar buttons (the shop shortcuts are the bar's).
     void openCompaign(fw::Ref* sender);
-    void addGem(fw::Ref* sender);
-    void addPower(fw::Ref* sender);
-    void addCoins(fw::Ref* sender);
     void setting(fw::Ref* sender);
     void openEarn(fw::Ref* sender);
 
@@ -102,7 +87,7 @@ public:
     void dailyLucky();
     void showRate();
 
-    fw::Node* getTopBar() const { return topBar; }
+    TopBar* getTopBar() const { return topBar; }
     fw::Node* getPageNode() const { return pageNode; }
     int getMapPage() const { return mapPage; }
     bool isMarkerMoving() const { return markerMoving; }
@@ -116,7 +101,6 @@ private:
     void scheduleChecks();
     void offerGuideOrDailyLucky();
     void claimTouches();
-    void onUserDataEvent(fw::EventCustom* event);
     void onCampaignEvent(fw::EventCustom* event);
     void onForegroundEvent(fw::EventCustom* event);
     void onDataBack(fw::EventCustom* event);
@@ -133,7 +117,7 @@ private:
     fw::Node* dotContainer() const;
     fw::Node* topBarChild(int tag) const;
 
-    fw::Node* topBar = nullptr;
+    TopBar* topBar = nullptr;
     fw::Node* pageNode = nullptr;
     int mapPage = 1;
     bool markerMoving = false;

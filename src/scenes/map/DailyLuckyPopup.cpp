@@ -3,18 +3,15 @@
 
 #include "framework/base/Director.h"
 #include "framework/ui/Button.h"
-#include "popups/PopAnimation.h"
 #include "scenes/map/CampaignPopup.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "widgets/PopAnimation.h"
 
 namespace {
 
 // Like every popup, the offer grows in from a tenth of its size.
 constexpr float kOpeningScale = 0.1f;
-
-void playClick() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-}
 
 }  // namespace
 
@@ -31,7 +28,7 @@ bool DailyLuckyPopup::init() {
     _offer->setPosition(window.width / 2, window.height / 2 + 50);
     _offer->addClickEventListener([this](fw::Ref*) {
         if (_closing) return;
-        playClick();
+        GameSound::click();
         CFunctionalManager::getInstance()->inAppPurchaseItem(kPackItem, 0);
     });
     addChild(_offer, kOfferZOrder);
@@ -45,7 +42,7 @@ void DailyLuckyPopup::addCloseButton() {
     button->setPosition(860, 455);
     button->addClickEventListener([this](fw::Ref*) {
         if (_closing) return;
-        playClick();
+        GameSound::click();
         close();
     });
     _offer->addChild(button);

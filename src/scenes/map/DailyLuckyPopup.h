@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fw::ui {
 class Button;

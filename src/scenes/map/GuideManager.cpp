@@ -25,9 +25,8 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/Text.h"
 #include "profile/User.h"
-#include "scenes/map/ChapterBetScene.h"
-#include "scenes/play/PlayGameScene.h"
-#include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "shell/Navigator.h"
 
 namespace {
 
@@ -68,10 +67,6 @@ void bob(fw::Node* arrow, const std::string& picture) {
 
 bool within(int value, int low, int high) {
     return value >= low && value <= high;
-}
-
-void replaceRunningScene(fw::Scene* scene) {
-    if (scene != nullptr) fw::Director::getInstance()->replaceScene(scene);
 }
 
 }  // namespace
@@ -147,7 +142,7 @@ void GuideManager::advanceTo(int index) {
 void GuideManager::handOverToBetScene() {
     forgetOverlay();
     ChapterData* chapter = firstChapter();
-    if (chapter != nullptr) replaceRunningScene(ChapterBetScene::createScene(chapter));
+    if (chapter != nullptr) Navigator::showBet(chapter);
 }
 
 void GuideManager::startGuidedRound() {
@@ -156,11 +151,8 @@ void GuideManager::startGuidedRound() {
     if (chapter == nullptr) return;
     // The guided round is paid for even when the player has fewer chips.
     User::Instance()->addChips(-kGuidedRoundChips, "guide");
-    GameDataManager* engine = GameDataManager::getInstance();
-    engine->setChapterData(chapter);
-    engine->setBet(kGuidedRoundBet);
-    engine->setBallNum(kGuidedRoundCards);
-    replaceRunningScene(PlayGameScene::createScene(chapter));
+    GameDataManager::getInstance()->prepareRound(chapter, kGuidedRoundBet, kGuidedRoundCards);
+    Navigator::showPlay(chapter);
 }
 
 void GuideManager::closeGuide() {
@@ -243,7 +235,7 @@ void GuideManager::addPanel(fw::Node* overlay, const Step& step) {
     }
     if (auto* button = dynamic_cast<fw::ui::Button*>(panel->getChildByTag(kStepButtonTag))) {
         button->addClickEventListener([this](fw::Ref*) {
-            CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+            GameSound::click();
             checkGuide(guideStepArg, guideTarget);
         });
     }
@@ -266,7 +258,7 @@ void GuideManager::MakeWrite(fw::ui::Text* text, const std::string& string) {
 }
 
 void GuideManager::PlayWrite() {
-    CFunctionalManager::getInstance()->playEffectSound(kWriteSound);
+    GameSound::play(kWriteSound);
 }
 
 const char* GuideManager::arrowNameOf(int index) {

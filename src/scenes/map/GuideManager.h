@@ -11,6 +11,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/Ref.h"
 #include "framework/base/RefPtr.h"
+#include "shell/GameConstants.h"
 
 class ChapterData;
 
@@ -35,7 +36,7 @@ public:
     static constexpr int kOverlayZOrder = 1000;
     static constexpr fw::Color4B kDimColor{0, 0, 0, 175};
     static constexpr float kTypingSeconds = 1.3f;
-    static constexpr const char* kEventGuideOver = "guide over";
+    static constexpr const char* kEventGuideOver = tidewick::kEventGuideOver;
     static constexpr const char* kWriteSound = "writeSound.mp3";
 
     // One step of the guide: its layout and where the panel sits, the undimmed rectangle (a

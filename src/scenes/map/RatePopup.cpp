@@ -4,15 +4,12 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
-#include "popups/ModalOverlay.h"
 #include "scenes/map/RateThanksPopup.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "widgets/ModalOverlay.h"
 
 namespace {
-
-void playEffect(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
-}
 
 constexpr int kLowestRatedLevel = 3;
 
@@ -57,7 +54,7 @@ bool RatePopup::init() {
 void RatePopup::bindStars() {
     for (int star = 0; star < kStars; ++star) {
         bindButton(kFirstStarTag + star, [this, star] {
-            playEffect("click.mp3");
+            GameSound::click();
             chooseStars(star + 1);
         });
     }
@@ -75,7 +72,7 @@ void RatePopup::chooseStars(int stars) {
 
 void RatePopup::submit() {
     if (_rateStars == 0) return;
-    playEffect("click.mp3");
+    GameSound::click();
     setFlags({kIsShowRateKey, kGetRateAwardKey});
     const int stars = _rateStars;
     closeThen([stars](fw::Node* parent) {
@@ -89,19 +86,19 @@ void RatePopup::submit() {
 }
 
 void RatePopup::decline() {
-    playEffect("click.mp3");
+    GameSound::click();
     setFlags({kIsShowRateKey});
     closeThen([](fw::Node*) { releasePictures(); });
 }
 
 void RatePopup::remindLater() {
-    playEffect("click.mp3");
+    GameSound::click();
     setFlags({kRateLaterKey});
     closeThen([](fw::Node*) { releasePictures(); });
 }
 
 void RatePopup::closeUnrated() {
-    playEffect("close_menu.mp3");
+    GameSound::play(GameSound::kClose);
     closeThen([](fw::Node*) {
         setFlags({kIsShowRateKey});
         releasePictures();

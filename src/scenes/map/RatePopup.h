@@ -3,7 +3,7 @@
 // others get a thank-you. A submitted rating earns a reward on the next return to the game.
 #pragma once
 
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 class RatePopup : public LayoutPopup {
 public:

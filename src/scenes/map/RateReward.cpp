@@ -2,10 +2,10 @@
 #include "scenes/map/RateReward.h"
 
 #include "framework/platform/SettingsStore.h"
-#include "popups/PromptTip.h"
 #include "profile/User.h"
 #include "scenes/map/RatePopup.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 bool RateReward::payIfDue() {
     auto* store = fw::SettingsStore::getInstance();
@@ -18,6 +18,5 @@ bool RateReward::payIfDue() {
 
 void RateReward::checkOnForeground(fw::Node* map) {
     if (!payIfDue() || map == nullptr) return;
-    if (PromptTip* tip = PromptTip::create(kRatePromptType, tidewick::kEventUpdateUserData, ""))
-        map->addChild(tip);
+    Navigator::showPromptTip(map, kRatePromptType, tidewick::kEventUpdateUserData);
 }

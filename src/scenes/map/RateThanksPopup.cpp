@@ -1,8 +1,8 @@
 // The thank-you popup after a rating.
 #include "scenes/map/RateThanksPopup.h"
 
-#include "popups/ModalOverlay.h"
-#include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "widgets/ModalOverlay.h"
 
 RateThanksPopup* RateThanksPopup::open(fw::Node* parent) {
     RateThanksPopup* popup = fw::create<RateThanksPopup>();
@@ -18,7 +18,7 @@ bool RateThanksPopup::init() {
 }
 
 void RateThanksPopup::close() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    GameSound::click();
     closeThen([](fw::Node*) {
         ModalOverlay::releaseTextures({"rate_bg.png", "exit_yes.png", "close_ios_n.png"});
     });

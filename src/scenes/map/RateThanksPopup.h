@@ -1,7 +1,7 @@
 // The thank-you popup that follows a modest rating; either of its buttons closes it.
 #pragma once
 
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 class RateThanksPopup : public LayoutPopup {
 public:

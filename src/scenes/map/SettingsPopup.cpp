@@ -5,11 +5,12 @@
 #include "framework/scene/Menu.h"
 #include "framework/scene/MenuItemSprite.h"
 #include "framework/scene/Scene.h"
-#include "popups/ExitGame.h"
-#include "popups/ModalOverlay.h"
-#include "popups/PopAnimation.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
+#include "shell/Navigator.h"
+#include "widgets/ModalOverlay.h"
+#include "widgets/PopAnimation.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ namespace {
 constexpr fw::Size kSwitchArea(254, 77);
 // A pressed button shows its picture a little darker.
 constexpr fw::Color3B kPressedTint(190, 190, 190);
-
-void playEffect(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
-}
 
 const char* switchFrame(bool on) {
     return on ? "btn_on.png" : "btn_off.png";
@@ -81,7 +78,7 @@ void SettingsPopup::addButton(int tag, fw::Vec2 position, const std::string& fra
 
 void SettingsPopup::flip(int tag, bool* setting, bool restartsMusic) {
     if (_closing) return;
-    playEffect("click.mp3");
+    GameSound::click();
     *setting = !*setting;
     // Saved at once, so that a switch survives the game ending before the next save.
     User::Instance()->saveUserData();
@@ -97,18 +94,18 @@ void SettingsPopup::showSwitch(int tag, bool on) {
 void SettingsPopup::close() {
     if (_closing) return;
     _closing = true;
-    playEffect("close_menu.mp3");
+    GameSound::play(GameSound::kClose);
     PopAnimation::popOut(this, kClosedScale, [this] { removeFromParent(); });
 }
 
 void SettingsPopup::askForSupport() {
     if (_closing) return;
-    playEffect("click.mp3");
+    GameSound::click();
     CFunctionalManager::getInstance()->SendEmail("");
 }
 
 void SettingsPopup::openExitPrompt() {
     if (_closing) return;
-    playEffect("click.mp3");
-    ExitGame::create();
+    GameSound::click();
+    Navigator::openExitGame();
 }

@@ -17,6 +17,7 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void SpecialBonusPanel::SpecBonus_FreshUI() {
 }
 
 void SpecialBonusPanel::openBonus(fw::Ref* sender) {
-    CFunctionalManager::getInstance()->playEffectSound("collect_now.mp3");
+    GameSound::play("collect_now.mp3");
     User::Instance()->addChips(kPrizeChips, "special bonus");
     if (_chipsChanged) _chipsChanged();
     if (auto* button = dynamic_cast<fw::Node*>(sender)) flyPrize(button);

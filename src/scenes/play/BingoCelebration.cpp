@@ -11,7 +11,6 @@
 #include "framework/actions/Sequence.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Sprite.h"
-#include "scenes/play/PlayGameScene.h"
 
 namespace {
 
@@ -31,10 +30,10 @@ Placement placementOf(int card) {
 
 }  // namespace
 
-bool BingoCelebration::init(PlayGameScene* scene, int card, int bingos) {
+bool BingoCelebration::init(int card, int bingos, std::function<void()> finished) {
     const Placement place = placementOf(card);
     if (!TouchCover::init(fw::Rect(place.shadeX, 0, 480, 599))) return false;
-    _scene = scene;
+    _finished = std::move(finished);
     _light = "bingo_ani_light_" + std::to_string(bingos) + ".png";
     _banner = "bingo_ani_bg_" + std::to_string(bingos) + ".png";
     fw::Node* animation = fw::Node::create();
@@ -45,7 +44,7 @@ bool BingoCelebration::init(PlayGameScene* scene, int card, int bingos) {
     animation->addChild(light);
     animation->addChild(fw::Sprite::create(_banner));
     animation->setScale(0);
-    GameDataManager::getInstance()->pauseGame();
+    _hold = GameDataManager::getInstance()->holdClock(HoldReason::kCelebration);
     animation->runAction(fw::Sequence::create(fw::ScaleTo::create(kGrowSeconds, 1.0f),
                                               fw::DelayTime::create(kHoldSeconds),
                                               fw::CallFunc::create([this] { finish(); })));
@@ -55,9 +54,8 @@ bool BingoCelebration::init(PlayGameScene* scene, int card, int bingos) {
 void BingoCelebration::finish() {
     fw::TextureCache::getInstance()->removeTextureForKey(_light);
     fw::TextureCache::getInstance()->removeTextureForKey(_banner);
-    GameDataManager* engine = GameDataManager::getInstance();
-    engine->resumeGame();
-    PlayGameScene* scene = _scene;
+    _hold.giveBack();
+    const std::function<void()> finished = std::move(_finished);
     removeFromParent();
-    if (engine->allCheckersDone) scene->createCountDownShow(0);
+    if (finished) finished();
 }

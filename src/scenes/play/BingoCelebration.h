@@ -3,9 +3,11 @@
 // when every card is complete.
 #pragma once
 
-#include "scenes/play/TouchCover.h"
+#include <functional>
+#include <string>
 
-class PlayGameScene;
+#include "engine/ClockHold.h"
+#include "scenes/play/TouchCover.h"
 
 class BingoCelebration : public TouchCover {
 public:
@@ -13,16 +15,18 @@ public:
     static constexpr float kGrowSeconds = 1.0f;
     static constexpr float kHoldSeconds = 1.0f;
 
-    // `bingos` is the card's bingo count, 1 to 4, which picks the pictures.
-    static BingoCelebration* create(PlayGameScene* scene, int card, int bingos) {
-        return fw::create<BingoCelebration>(scene, card, bingos);
+    // `bingos` is the card's bingo count, 1 to 4, which picks the pictures; `finished` runs
+    // once the celebration is gone and the clock's hold given back.
+    static BingoCelebration* create(int card, int bingos, std::function<void()> finished) {
+        return fw::create<BingoCelebration>(card, bingos, std::move(finished));
     }
-    bool init(PlayGameScene* scene, int card, int bingos);
+    bool init(int card, int bingos, std::function<void()> finished);
 
 private:
     void finish();
 
-    PlayGameScene* _scene = nullptr;  // the celebration lies on it
+    ClockHold _hold;
+    std::function<void()> _finished;
     std::string _light;
     std::string _banner;
 };

@@ -13,47 +13,37 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlayGameScene.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventUpdateUserData;
 
 namespace {
 
-void showTimer(PlayGameScene* scene, int64_t seconds) {
-    static_cast<fw::ui::Text*>(scene->child(PlayGameScene::kBonusTimer))
-        ->setString(StringKit::getTimeStringHHMMSS(std::max<int64_t>(0, seconds)));
+GameDataManager& engine() {
+    return *GameDataManager::getInstance();
 }
 
 }  // namespace
 
-void BonusOverPopup::open(PlayGameScene* scene) {
-    GameDataManager* engine = GameDataManager::getInstance();
-    // Set directly: the clock is not converted, so the round time keeps running meanwhile.
-    engine->isPaused = true;
-    scene->chapterData->requestYet = true;
-    scene->chapterData->saveLocalData();
-    BonusOverPopup* popup = create(scene);
-    if (!popup->_panel) {
-        engine->isPaused = false;
-        return;
-    }
-    scene->addChild(popup, 200);
+void BonusOverPopup::open(fw::Node* parent, Screen screen) {
+    engine().markBonusOverShown();
+    BonusOverPopup* popup = create(std::move(screen));
+    if (popup->_panel) parent->addChild(popup, kZOrder);
 }
 
-bool BonusOverPopup::init(PlayGameScene* scene) {
+bool BonusOverPopup::init(Screen screen) {
     if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
-    _scene = scene;
+    _screen = std::move(screen);
     _panel = addCentredLayout(kLayout);
     if (!_panel) return true;
-    _price = scene->chapterData->bonusPot / 1000;
+    _hold = engine().holdClock(HoldReason::kBonusOver);
     static_cast<fw::ui::Text*>(_panel->getChildByTag(kPriceText))
-        ->setString(std::to_string(_price));
+        ->setString(std::to_string(engine().bonusExtensionPrice()));
     showChips();
     auto* listener = fw::EventListenerCustom::create(kEventUpdateUserData,
                                                      [this](fw::EventCustom*) { showChips(); });
@@ -72,32 +62,33 @@ void BonusOverPopup::showChips() {
         ->setString(StringKit::getNumString(User::Instance()->chips));
 }
 
+void BonusOverPopup::showTimer(int64_t seconds) {
+    _screen.timer->setString(StringKit::getTimeStringHHMMSS(std::max<int64_t>(0, seconds)));
+}
+
 void BonusOverPopup::letTimerEnd() {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-    _scene->chapterData->bonusEndTime = 0;
-    _scene->flushBonusStar();
-    showTimer(_scene, 0);
+    engine().endBonusTimer();
+    _screen.refreshStars();
+    showTimer(0);
     close();
 }
 
 void BonusOverPopup::extendTimer() {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-    if (User::Instance()->chips < _price) {
-        if (Shopping* shop = Shopping::create()) {
-            shop->choiceChips(nullptr);
-            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
-        }
+    if (!engine().extendBonusTimer()) {
+        Navigator::openShop(fw::Director::getInstance()->getRunningScene(),
+                            Navigator::ShopTab::Chips, kShopZOrder);
         return;
     }
-    _scene->chapterData->SetBonusTime(kExtensionSeconds, false);
-    User::Instance()->addChips(-_price, "bonus hour");
-    showTimer(_scene, _scene->chapterData->bonusEndTime - StringKit::getcurrentTimeSceconds());
+    const ChapterData* chapter = engine().chapterData.get();
+    showTimer(chapter->bonusEndTime - StringKit::getcurrentTimeSceconds());
     close();
 }
 
 void BonusOverPopup::close() {
     PlayEffects::popOut(_panel, [this] {
-        GameDataManager::getInstance()->isPaused = false;
+        _hold.giveBack();
         removeFromParent();
     });
 }

@@ -13,6 +13,7 @@
 
 bool BonusStarTip::init() {
     if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
+    _hold = GameDataManager::getInstance()->holdClock(HoldReason::kStarTip);
     // The shared prompt sheet, when the game has it; the tip's pictures are also in the play
     // screen's own sheet.
     if (!fw::FileUtils::getInstance()->fullPathForFilename(kSheet).empty())
@@ -34,8 +35,7 @@ bool BonusStarTip::init() {
 
 void BonusStarTip::close() {
     PlayEffects::popOut(_tip, [this] {
-        GameDataManager* engine = GameDataManager::getInstance();
-        if (engine->isPaused) engine->resumeGame();
+        _hold.giveBack();
         fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
         fw::TextureCache::getInstance()->removeTextureForKey(kTexture);
         removeFromParent();

@@ -1,7 +1,8 @@
 // The tip shown once, in the round in which a chapter's first bonus star is collected: what the
-// stars are for. The round waits while it is open.
+// stars are for. The round waits while it is open: the tip holds the clock.
 #pragma once
 
+#include "engine/ClockHold.h"
 #include "scenes/play/TouchCover.h"
 
 namespace fw {
@@ -21,6 +22,7 @@ public:
 private:
     void close();
 
+    ClockHold _hold;
     fw::Sprite* _tip = nullptr;
     fw::Node* _close = nullptr;
 };

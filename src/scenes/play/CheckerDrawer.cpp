@@ -1,10 +1,10 @@
-// Drawing one card: cells, daubs, bonus marks and their effects, each played once by the
-// cell's flags.
+// Drawing one card: cells, daubs, bonus marks and the one-time effects the engine reported.
 #include "scenes/play/CheckerDrawer.h"
 
+#include <algorithm>
 #include <string>
 
-#include "config/ChapterData.h"
+#include "engine/BingoBall.h"
 #include "engine/GameDataManager.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/DelayTime.h"
@@ -19,9 +19,8 @@
 #include "framework/scene/ParticleSystem.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
-#include "framework/ui/LayoutRoot.h"
+#include "scenes/play/CellNumberLabels.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlayGameScene.h"
 #include "shell/CFunctionalManager.h"
 
 namespace {
@@ -32,15 +31,18 @@ const fw::Vec2 kPowerUpButton(897, 670);
 const fw::Vec2 kPotLabel(161, 617);
 constexpr const char* kBingoButtons[] = {"bingo", "bingo2", "bingo3", "blackout"};
 
-enum Kind { kPuzzle = 0, kStar = 1, kXp = 2, kCoins = 3, kChips = 4, kBingoCell = 12 };
-
 void play(const char* sound) {
     CFunctionalManager::getInstance()->playEffectSound(sound);
 }
 
+const char* shadowOf(CellKind kind) {
+    return GameDataManager::propShadow[idOf(kind)];
+}
+
 }  // namespace
 
-CheckerDrawer::CheckerDrawer(PlayGameScene& scene, int card) : _scene(scene), _card(card) {}
+CheckerDrawer::CheckerDrawer(const CardStage& stage, const CardView& card, const CardNews& news)
+    : _stage(stage), _card(card), _news(news) {}
 
 fw::Vec2 CheckerDrawer::cellPosition(int position) {
     const int row = position / 5;
@@ -48,94 +50,84 @@ fw::Vec2 CheckerDrawer::cellPosition(int position) {
     return fw::Vec2(56 + kCellSize * column, 500 - kCellSize * row);
 }
 
-bool CheckerDrawer::draw() {
-    fw::Node* place = _scene.cardPlace(_card);
-    if (!place) return false;
-    prepareLayers(place);
-    bindBingoButton(place);
+void CheckerDrawer::draw() {
+    prepareLayers();
+    bindBingoButton();
     for (int position = 0; position < GameDataManager::kCellsPerCard; ++position)
         drawCell(position);
-    _scene.powerUpMeter()->refresh();
-    return _bingoCredited;
 }
 
-void CheckerDrawer::prepareLayers(fw::Node* place) {
+void CheckerDrawer::prepareLayers() {
+    fw::Node* place = _stage.place;
     place->setVisible(true);
-    _scene.detachNumberLabels(_card);
-    place->removeChildByTag(PlayGameScene::kCellLayer);
+    _stage.numbers->detach(_card.card());
+    place->removeChildByTag(kCellLayer);
     _cells = fw::Node::create();
-    place->addChild(_cells, 0, PlayGameScene::kCellLayer);
+    place->addChild(_cells, 0, kCellLayer);
     _menu = fw::Menu::create();
     _menu->setPosition(0, 0);
     _cells->addChild(_menu, kLabelZOrder + 1);
-    _effects = place->getChildByTag(PlayGameScene::kEffectLayer);
+    _effects = place->getChildByTag(kEffectLayer);
     if (!_effects) {
         _effects = fw::Node::create();
-        place->addChild(_effects, 0, PlayGameScene::kEffectLayer);
+        place->addChild(_effects, 0, kEffectLayer);
     }
 }
 
-void CheckerDrawer::bindBingoButton(fw::Node* place) {
-    auto* button = static_cast<fw::ui::Button*>(place->getChildByTag(PlayGameScene::kBingoButton));
+void CheckerDrawer::bindBingoButton() {
+    auto* button = static_cast<fw::ui::Button*>(_stage.place->getChildByTag(kBingoButton));
     if (!button) return;
-    const int bingos = GameDataManager::getInstance()->checkerBingos[_card];
-    const std::string name = kBingoButtons[std::min(std::max(bingos, 0), 3)];
+    const std::string name = kBingoButtons[std::clamp(_card.bingos(), 0, 3)];
     button->loadTextures(name + ".png", name + "_pressed.png", "", fw::ui::TextureResType::PLIST);
-    const int card = _card;
-    PlayGameScene* scene = &_scene;
-    button->addClickEventListener([scene, card](fw::Ref*) { scene->claimBingo(card); });
+    button->addClickEventListener([claim = _stage.onClaim](fw::Ref*) { claim(); });
 }
 
 void CheckerDrawer::drawCell(int position) {
-    GameDataManager* engine = GameDataManager::getInstance();
-    const int index = _card * GameDataManager::kCellsPerCard + position;
-    BingoBall& cell = *engine->checkerBalls[index];
+    const BingoBall& cell = _card.cell(position);
+    const CellNews& news = _news.cells[position];
     const fw::Vec2 at = cellPosition(position);
-    if (cell.isDaubed && !_scene.marksHidden) {
-        drawDaub(cell, at);
+    if (cell.isDaubed && _stage.marks != MarkShowing::kHidden) {
+        drawDaub(cell, news, at);
         return;
     }
-    drawMark(cell, at);
-    drawNumber(cell, position, at);
-    if (engine->isCardOpen(_card)) addTouchArea(index, at);
+    drawMark(cell, news, at);
+    drawNumber(position, news, at);
+    if (_card.isOpen()) addTouchArea(_card.cellIndex(position), at);
 }
 
-void CheckerDrawer::drawMark(BingoBall& cell, fw::Vec2 at) {
-    if (_scene.marksHidden || cell.kind < 0) return;
-    fw::Sprite* mark = PlayEffects::picture(GameDataManager::propShadow[cell.kind]);
+void CheckerDrawer::drawMark(const BingoBall& cell, const CellNews& news, fw::Vec2 at) {
+    if (_stage.marks == MarkShowing::kHidden || cell.kind == CellKind::kNone) return;
+    fw::Sprite* mark = PlayEffects::picture(shadowOf(cell.kind));
     _cells->addChild(mark);
-    if (_scene.dealing) {
+    if (_stage.marks == MarkShowing::kDealingIn) {
         mark->setPosition(at + fw::Vec2(0, PlayEffects::kRise));
         mark->runAction(fw::Sequence::create(fw::DelayTime::create(0.3f),
                                              fw::MoveTo::create(1.0f, at),
                                              fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
-    } else if (cell.byProp) {
+    } else if (news.markPlaced) {
         play("powerup_use.mp3");
         mark->setPosition(_cells->convertToNodeSpace(kPowerUpButton));
         mark->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, at),
                                              fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
-        cell.byProp = false;
     } else {
         mark->setPosition(at);
         mark->setOpacity(PlayEffects::kMarkOpacity);
     }
 }
 
-void CheckerDrawer::drawNumber(BingoBall& cell, int position, fw::Vec2 at) {
-    fw::Label* number = _scene.numberLabel(_card * GameDataManager::kCellsPerCard + position);
+void CheckerDrawer::drawNumber(int position, const CellNews& news, fw::Vec2 at) {
+    fw::Label* number =
+        _stage.numbers->label(_card.cellIndex(position), _card.cell(position).number);
     number->setScale(kNumberScale);
     number->setPosition(at);
     _cells->addChild(number);
-    if (!cell.isWrong) return;
-    play(GameDataManager::getInstance()->hasBallInChecker() ? "bad_daub.mp3" : "daub_wrong.mp3");
+    if (!news.wrongTap) return;
+    play(_card.isBallOpen() ? "bad_daub.mp3" : "daub_wrong.mp3");
     PlayEffects::shake(number);
-    cell.isWrong = false;
 }
 
 void CheckerDrawer::addTouchArea(int index, fw::Vec2 at) {
-    PlayGameScene* scene = &_scene;
-    fw::MenuItem* item =
-        fw::MenuItem::create([scene](fw::Ref* sender) { scene->clickBall(sender); });
+    fw::MenuItem* item = fw::MenuItem::create(_stage.onCellTap);
     item->setContentSize(fw::Size(kCellSize, kCellSize));
     item->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
     item->setPosition(at);
@@ -143,59 +135,62 @@ void CheckerDrawer::addTouchArea(int index, fw::Vec2 at) {
     _menu->addChild(item);
 }
 
-void CheckerDrawer::drawDaub(BingoBall& cell, fw::Vec2 at) {
-    fw::Sprite* daub = cell.inBingo ? PlayEffects::picture("bingo_ball.png")
-                                    : fw::Sprite::create(_scene.themePicture);
+// A cell in a claimed pattern shows the bingo ball, unless it shows its own news first (a bingo
+// cell just counted: the celebration's redraw shows its ball).
+void CheckerDrawer::drawDaub(const BingoBall& cell, const CellNews& news, fw::Vec2 at) {
+    const bool bingoBall = cell.inBingo && !news.firstDaub && !news.bonusShown;
+    fw::Sprite* daub = bingoBall ? PlayEffects::picture("bingo_ball.png")
+                                 : fw::Sprite::create(*_stage.daubPicture);
     daub->setPosition(at);
     _cells->addChild(daub);
-    if (cell.inBingo) return;
-    if (!cell.isShown) showFirstDaub(cell, at);
-    showBonus(cell, at);
+    if (news.firstDaub) showFirstDaub(news.credit, at);
+    if (news.bonusShown) showBonus(news.credit, at);
 }
 
-// The first showing of a daub: its experience and pot labels (the free centre pays here).
-void CheckerDrawer::showFirstDaub(BingoBall& cell, fw::Vec2 at) {
-    GameDataManager* engine = GameDataManager::getInstance();
-    if (!cell.isRewarded) {
-        if (_scene.chapterData) _scene.chapterData->bonusPot += 50;
-        engine->winXp += 1;
-        cell.isRewarded = true;
+// The first showing of a daub: its experience and pot labels.
+void CheckerDrawer::showFirstDaub(const CellCredit& credit, fw::Vec2 at) {
+    const bool experienceCell = credit.kind == CellKind::kExperience;
+    play(experienceCell ? "daub_xp.mp3" : "daub.mp3");
+    PlayEffects::floatLabel(_cells, "+" + std::to_string(credit.experience) + "XP", at,
+                            kLabelZOrder);
+    PlayEffects::floatLabel(_stage.potLabelParent, "+" + std::to_string(credit.pot), kPotLabel,
+                            kLabelZOrder);
+}
+
+void CheckerDrawer::showBonus(const CellCredit& credit, fw::Vec2 at) {
+    switch (credit.kind) {
+        case CellKind::kCoins:
+            showCoins(credit, at);
+            break;
+        case CellKind::kStar:
+            flyStar(at);
+            break;
+        case CellKind::kPuzzle:
+        case CellKind::kChips:
+        case CellKind::kDoublePayout:
+        case CellKind::kBox:
+        case CellKind::kTime:
+            showRisingBonus(credit, at);
+            break;
+        default:
+            break;
     }
-    play(cell.kind == kXp ? "daub_xp.mp3" : "daub.mp3");
-    PlayEffects::floatLabel(_cells, cell.kind == kXp ? "+20XP" : "+1XP", at, kLabelZOrder);
-    PlayEffects::floatLabel(_scene.rootNode, "+50", kPotLabel, kLabelZOrder);
-    cell.isShown = true;
 }
 
-void CheckerDrawer::showBonus(BingoBall& cell, fw::Vec2 at) {
-    const int kind = cell.kind;
-    if (kind == kBingoCell) {
-        creditBingoCell(cell);
-        return;
-    }
-    if (kind == kCoins)
-        showCoins(at);
-    else if (kind == kStar)
-        flyStar(at);
-    else if (kind == kPuzzle || (kind >= kChips && kind <= 7))
-        showRisingBonus(kind, at);
-    cell.kind = -1;
-}
-
-void CheckerDrawer::showCoins(fw::Vec2 at) {
+void CheckerDrawer::showCoins(const CellCredit& credit, fw::Vec2 at) {
     play("daub_coin.mp3");
     fw::ParticleSystem* burst = fw::ParticleSystem::create("coins_particle.plist");
     burst->setPosition(at);
     _cells->addChild(burst, kLabelZOrder);
     burst->runAction(fw::Sequence::create(fw::DelayTime::create(1.0f), fw::RemoveSelf::create()));
-    showRisingBonus(kCoins, at);
+    showRisingBonus(credit, at);
 }
 
-void CheckerDrawer::showRisingBonus(int kind, fw::Vec2 at) {
-    if (kind != kCoins) play("daub_events.mp3");
-    fw::Sprite* picture = PlayEffects::picture(GameDataManager::propShadow[kind]);
+void CheckerDrawer::showRisingBonus(const CellCredit& credit, fw::Vec2 at) {
+    if (credit.kind != CellKind::kCoins) play("daub_events.mp3");
+    fw::Sprite* picture = PlayEffects::picture(shadowOf(credit.kind));
     picture->setPosition(at);
-    const char* amount = kind == kCoins ? "+300" : kind == kChips ? "+10" : "+1";
+    const std::string amount = "+" + std::to_string(credit.bonusAmount);
     fw::Label* label = fw::Label::createWithBMFont(PlayEffects::kLabelFont, amount);
     label->setAnchorPoint(fw::Vec2(0, 0.5f));
     label->setPosition(picture->getContentSize().width, picture->getContentSize().height / 2);
@@ -206,8 +201,7 @@ void CheckerDrawer::showRisingBonus(int kind, fw::Vec2 at) {
 
 void CheckerDrawer::flyStar(fw::Vec2 at) {
     play("gem_move.mp3");
-    const int stars = _scene.chapterData ? _scene.chapterData->bonusStars : 0;
-    fw::Node* slot = _scene.child(PlayGameScene::kStarBar)->getChildByTag(stars);
+    fw::Node* slot = _stage.starSlot;
     if (!slot) return;
     fw::Sprite* star = PlayEffects::picture("gem_shadow.png");
     star->setPosition(at);
@@ -215,22 +209,9 @@ void CheckerDrawer::flyStar(fw::Vec2 at) {
     _effects->addChild(star, kLabelZOrder);
     const fw::Vec2 target = _effects->convertToNodeSpace(slot->convertToWorldSpaceAR(fw::Vec2()));
     const float scale = slot->getContentSize().width / std::max(1.0f, star->getContentSize().width);
-    PlayGameScene* scene = &_scene;
     star->runAction(
         fw::Spawn::create(fw::ScaleTo::create(1.6f, scale), fw::FadeTo::create(0.5f, 255)));
     star->runAction(fw::Sequence::create(fw::MoveTo::create(2.0f, target),
-                                         fw::CallFunc::create([scene] { scene->flushBonusStar(); }),
+                                         fw::CallFunc::create(_stage.onStarLanded),
                                          fw::RemoveSelf::create()));
-}
-
-// A bingo cell placed by a power-up counts as one bingo of its card as soon as it is daubed.
-void CheckerDrawer::creditBingoCell(BingoBall& cell) {
-    GameDataManager* engine = GameDataManager::getInstance();
-    cell.inBingo = true;
-    engine->checkerBingos[_card] += 1;
-    bool allDone = true;
-    for (int card = 0; card < engine->getCardCount(); ++card)
-        allDone = allDone && engine->checkerBingos[card] > 3;
-    engine->allCheckersDone = allDone;
-    _bingoCredited = true;
 }

@@ -36,21 +36,19 @@
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
-#include "scenes/map/GuideManager.h"
 #include "scenes/play/BingoCelebration.h"
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlaySeams.h"
 #include "scenes/play/PowerUpMeter.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "scenes/play/TouchCover.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventAddGameTime;
 using tidewick::kEventRestartBonus;
@@ -117,26 +115,27 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
 
 bool PlayGameScene::init() {
     if (!fw::Layer::init()) return false;
-    themePicture = themePictureOfPlayer();
-    fw::TextureCache::getInstance()->addImage(themePicture);
+    _themePicture = themePictureOfPlayer();
+    fw::TextureCache::getInstance()->addImage(_themePicture);
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    rootNode = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!rootNode) return false;
-    addChild(rootNode);
+    _root = fw::ui::LayoutLoader::createNode(kLayout);
+    if (!_root) return false;
+    addChild(_root);
     registerListeners();
-    _meter = PowerUpMeter::create(this);
-    pageCount = std::max(1, (engine().getCardCount() + 1) / 2);
-    cardPanel = child(kTwoCardPanel);
+    _meter = PowerUpMeter::create(static_cast<fw::Sprite*>(child(kPowerUpStatus)),
+                                  static_cast<fw::ui::Button*>(child(kPowerUpButton)),
+                                  child(kMeterHolder), [this] { updateCheckerBorder(); });
+    _pageCount = std::max(1, (engine().getCardCount() + 1) / 2);
+    _cardPanel = child(kTwoCardPanel);
     wireButtons();
     addClockPicture();
     return true;
 }
 
 PlayGameScene::~PlayGameScene() {
-    if (!themePicture.empty()) fw::TextureCache::getInstance()->removeTextureForKey(themePicture);
+    if (!_themePicture.empty()) fw::TextureCache::getInstance()->removeTextureForKey(_themePicture);
     fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-    if (_chapter && _chapter->bonusEndTime <= StringKit::getcurrentTimeSceconds())
-        _chapter->bonusStars = 0;
+    if (_chapter) GameDataManager::dropExpiredBonusStars(*_chapter);
 }
 
 // Bound to the layer, so they go with it and no other screen's listeners are touched.
@@ -154,26 +153,7 @@ void PlayGameScene::registerListeners() {
 }
 
 fw::Node* PlayGameScene::child(int tag) const {
-    return rootNode ? rootNode->getChildByTag(tag) : nullptr;
-}
-
-fw::Label* PlayGameScene::numberLabel(int cellIndex) {
-    static const fw::Color4B kNumberColour(67, 44, 10, 240);
-    const std::string number = std::to_string(engine().checkerBalls[cellIndex]->number);
-    fw::RefPtr<fw::Label>& label = _numberLabels[cellIndex];
-    if (label && label->getString() == number) return label.get();
-    label = fw::Label::createWithTTF("", "fonts/msyhbd.ttf", 54);
-    label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    label->setTextColor(kNumberColour);
-    label->setString(number);
-    return label.get();
-}
-
-void PlayGameScene::detachNumberLabels(int card) {
-    for (int position = 0; position < GameDataManager::kCellsPerCard; ++position) {
-        fw::Label* label = _numberLabels[card * GameDataManager::kCellsPerCard + position].get();
-        if (label && label->getParent()) label->removeFromParent();
-    }
+    return _root ? _root->getChildByTag(tag) : nullptr;
 }
 
 void PlayGameScene::wireButtons() {
@@ -196,7 +176,7 @@ void PlayGameScene::wireButtons() {
 void PlayGameScene::addClockPicture() {
     BaseSprite* clock = BaseSprite::create("time_cut_05.png", "time_cut_05.png", 0);
     clock->setPosition(kClockAt);
-    rootNode->addChild(clock, 10, kClockPicture);
+    _root->addChild(clock, 10, kClockPicture);
 }
 
 BaseSprite* PlayGameScene::clockPicture() const {
@@ -204,18 +184,17 @@ BaseSprite* PlayGameScene::clockPicture() const {
 }
 
 void PlayGameScene::setChapterData(ChapterData* chapter) {
-    page = 1;
-    engine().currentPage = 1;
-    dealing = true;
-    marksHidden = true;
-    chapterData = chapter;
+    _page = 1;
+    engine().turnToPage(1);
+    _dealing = true;
+    _marksHidden = true;
     _chapter = chapter;
     if (chapter) showPicture(static_cast<fw::Sprite*>(child(kBackground)), chapter->bgName);
     updateCheckerBorder();
     flushBonus(0);
     flushBonusStar();
     schedule([this](float dt) { flushBonus(dt); }, 1.0f, "flushBonus");
-    if (GuideManager::getInstance()->checkGuide(kGuideStep, this)) {
+    if (Navigator::checkGuide(kGuideStep, this)) {
         waitForGuide();
         return;
     }
@@ -225,8 +204,8 @@ void PlayGameScene::setChapterData(ChapterData* chapter) {
 // The guide holds the start of the player's first round until its panel is done.
 void PlayGameScene::waitForGuide() {
     auto self = std::make_shared<fw::EventListenerCustom*>(nullptr);
-    *self = fw::EventListenerCustom::create(
-        GuideManager::kEventGuideOver, [this, self](fw::EventCustom*) {
+    *self =
+        fw::EventListenerCustom::create(tidewick::kEventGuideOver, [this, self](fw::EventCustom*) {
             // Copied out first: removing the listener may free this very callback.
             PlayGameScene* scene = this;
             fw::EventListenerCustom* listener = *self;
@@ -240,7 +219,7 @@ void PlayGameScene::waitForGuide() {
 // ---- deal-in and count-down ---------------------------------------------------------------
 
 void PlayGameScene::startPlayGame() {
-    engine().pauseGame();
+    _countDownHold = engine().holdClock(HoldReason::kCountDown);
     User::Instance()->countRoundStarted();
     dealIn();
 }
@@ -248,35 +227,35 @@ void PlayGameScene::startPlayGame() {
 void PlayGameScene::dealIn() {
     const bool twoPlaces = engine().ballNum > 49;
     if (twoPlaces) {
-        fw::Sprite* right = fw::Sprite::create(themePicture);
+        fw::Sprite* right = fw::Sprite::create(_themePicture);
         right->setPosition(kDealFrom);
-        rootNode->addChild(right, 50);
+        _root->addChild(right, 50);
         right->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, fw::Vec2(892, 316)),
                                               fw::RemoveSelf::create()));
     }
-    fw::Sprite* left = fw::Sprite::create(themePicture);
+    fw::Sprite* left = fw::Sprite::create(_themePicture);
     left->setPosition(kDealFrom);
-    rootNode->addChild(left, 50);
+    _root->addChild(left, 50);
     _dealPicture = left;
     left->runAction(fw::Sequence::create(
         fw::MoveTo::create(1.0f, twoPlaces ? fw::Vec2(287.12f, 317) : fw::Vec2(587.12f, 317)),
         fw::FadeTo::create(0, 0), fw::CallFunc::create([this] {
-            marksHidden = false;
+            _marksHidden = false;
             updateCheckerBorder();
-            dealing = false;
+            _dealing = false;
         }),
         fw::DelayTime::create(1.7f), fw::CallFunc::create([this] { coverForCountDown(); })));
 }
 
 void PlayGameScene::coverForCountDown() {
-    rootNode->addChild(TouchCover::create(), 0, kStartCover);
+    _root->addChild(TouchCover::create(), 0, kStartCover);
     if (_dealPicture) _dealPicture->removeFromParent();
     _dealPicture = nullptr;
     schedule([this](float dt) { startGame(dt); }, 1.0f, 4, 1.0f, "startGame");
 }
 
 void PlayGameScene::startGame(float) {
-    if (countDown >= 0) {
+    if (_countDown >= 0) {
         showCountDownText();
         return;
     }
@@ -284,15 +263,15 @@ void PlayGameScene::startGame(float) {
 }
 
 void PlayGameScene::showCountDownText() {
-    popText(kCountDownTexts[countDown], 3.0f, 0.5f, 0, {});
-    if (countDown == 3) play("321go.mp3");
-    --countDown;
+    popText(kCountDownTexts[_countDown], 3.0f, 0.5f, 0, {});
+    if (_countDown == 3) play("321go.mp3");
+    --_countDown;
 }
 
 void PlayGameScene::finishCountDown() {
-    rootNode->removeChildByTag(kStartCover);
-    roundStarted = true;
-    engine().resumeGame();
+    _root->removeChildByTag(kStartCover);
+    _roundStarted = true;
+    _countDownHold.giveBack();
     unschedule("startGame");
     engine().startPlayGame();
     updateBingoBall();
@@ -308,7 +287,7 @@ void PlayGameScene::popText(const std::string& text, float scale, float growSeco
     label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
     label->setPosition(kBigTextAt);
     label->setScale(0.1f);
-    rootNode->addChild(label, 100);
+    _root->addChild(label, 100);
     std::vector<fw::FiniteTimeAction*> steps = {
         fw::EaseBackOut::create(fw::ScaleTo::create(growSeconds, scale)),
         fw::FadeOut::create(0.2f)};
@@ -323,12 +302,11 @@ void PlayGameScene::popText(const std::string& text, float scale, float growSeco
 void PlayGameScene::createCountDownShow(float) {
     GameDataManager& round = engine();
     if (round.isPaused) return;
-    int seconds = static_cast<int>(round.gameEndTime - StringKit::getcurrentTimeSceconds());
-    playWarnings(seconds, lastSeconds);
-    lastSeconds = seconds;
-    if (seconds <= 0 || round.allCheckersDone) {
-        round.pauseGame();
-        seconds = std::max(seconds, 0);
+    const int seconds = static_cast<int>(round.getRemainingSeconds());
+    playWarnings(seconds, _lastSeconds);
+    _lastSeconds = seconds;
+    if (round.isRoundOver()) {
+        round.finishRound();
         roundOver();
     }
     char text[16];
@@ -344,14 +322,14 @@ void PlayGameScene::playWarnings(int seconds, int previous) {
     for (size_t i = 0; i < std::size(kWarnings); ++i) {
         const Warning& w = kWarnings[i];
         if (previous > w.above && (w.upTo == 0 || previous <= w.upTo) && seconds <= w.atMost) {
-            warningSounds[i] = CFunctionalManager::getInstance()->playEffectSound(w.sound);
+            _warningSounds[i] = CFunctionalManager::getInstance()->playEffectSound(w.sound);
             return;
         }
     }
     for (size_t i = 0; i < std::size(kWarnings); ++i) {
         const int low = kWarnings[i].atMost - 4;
         if (previous >= low && previous <= kWarnings[i].atMost && seconds > kWarnings[i].atMost) {
-            CFunctionalManager::getInstance()->stopEffectSound(warningSounds[i]);
+            CFunctionalManager::getInstance()->stopEffectSound(_warningSounds[i]);
             return;
         }
     }
@@ -363,16 +341,18 @@ void PlayGameScene::roundOver() {
 }
 
 void PlayGameScene::DoGameLogic() {
-    if (!timeOfferShown && !engine().allCheckersDone) {
-        timeOfferShown = true;
+    if (!_timeOfferShown && !engine().allCheckersDone) {
+        _timeOfferShown = true;
         openTimeOffer();
         return;
     }
-    fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+    Navigator::showResult();
 }
 
 void PlayGameScene::openTimeOffer() {
-    addChild(TimeOfferPopup::create(this), kPopupZOrder);
+    TimeOfferPopup::Screen screen{[this](int seconds) { PlayTimeAddAnim(seconds); },
+                                  [this] { readyGo(); }};
+    addChild(TimeOfferPopup::create(std::move(screen)), kPopupZOrder);
 }
 
 void PlayGameScene::readyGo() {
@@ -383,27 +363,27 @@ void PlayGameScene::readyGo() {
         }),
         fw::DelayTime::create(0.5f),
         fw::CallFunc::create([this] { popText("go", 1.5f, 0.5f, 0, {}); }),
-        fw::DelayTime::create(1.0f), fw::CallFunc::create([] { engine().resumeGame(); })));
+        fw::DelayTime::create(1.0f), fw::CallFunc::create([] { engine().continueRound(); })));
 }
 
 // ---- balls and daubs ---------------------------------------------------------------------------
 
+// The next-ball button (a sender), or a call without one, which never costs time; nothing
+// while the ball still flies. A daub asks for the next ball itself (GameDataManager::tapCell).
 void PlayGameScene::nextBall(fw::Ref* sender) {
     if (child(kBallSprite)->getNumberOfRunningActions() > 0) return;
-    if (engine().nextBall()) {
-        if (sender) play("click.mp3");
+    if (!sender) {
+        if (engine().nextBall() && !engine().isPaused) updateBingoBall();
+        return;
+    }
+    if (engine().pressNextBall() == NextBallOutcome::kCalled) {
+        play("click.mp3");
         if (!engine().isPaused) updateBingoBall();
         return;
     }
-    if (!sender) return;
-    takePenalty();
+    PlayTimeCutAnim();
     play("bad_daub.mp3");
     PlayEffects::shake(child(kNextButton));
-}
-
-void PlayGameScene::takePenalty() {
-    engine().gameEndTime -= kPenaltySeconds;
-    PlayTimeCutAnim();
 }
 
 void PlayGameScene::updateBingoBall() {
@@ -437,11 +417,10 @@ void PlayGameScene::showBallPicture() {
 
 void PlayGameScene::clickBall(fw::Ref* item) {
     const int index = static_cast<fw::Node*>(item)->getTag();
-    if (engine().checkBall(index)) {
-        nextBall(nullptr);
-    } else if (!engine().isPaused && engine().hasBallInChecker()) {
-        takePenalty();
-    }
+    const bool ballInView = child(kBallSprite)->getNumberOfRunningActions() == 0;
+    const DaubOutcome outcome = engine().tapCell(index, ballInView);
+    if (outcome.ballAdvanced && !engine().isPaused) updateBingoBall();
+    if (outcome.penalty) PlayTimeCutAnim();
     updateCheckerBorder(index / GameDataManager::kCellsPerCard);
 }
 
@@ -450,16 +429,16 @@ void PlayGameScene::clickBall(fw::Ref* item) {
 void PlayGameScene::pageDown(fw::Ref*) {
     if (engine().isPaused) return;
     play("card_flip.mp3");
-    page = page % pageCount + 1;
-    engine().currentPage = page;
+    _page = _page % _pageCount + 1;
+    engine().turnToPage(_page);
     updateCheckerBorder();
 }
 
 void PlayGameScene::pageUp(fw::Ref*) {
     if (engine().isPaused) return;
     play("card_flip.mp3");
-    page = page > 1 ? page - 1 : pageCount;
-    engine().currentPage = page;
+    _page = _page > 1 ? _page - 1 : _pageCount;
+    engine().turnToPage(_page);
     updateCheckerBorder();
 }
 
@@ -467,42 +446,70 @@ void PlayGameScene::showCardPanel() {
     if (engine().getCardCount() <= 1) {
         child(kTwoCardPanel)->setVisible(false);
         child(kOneCardPanel)->setVisible(true);
-        cardPanel = child(kOneCardPanel);
+        _cardPanel = child(kOneCardPanel);
         return;
     }
-    cardPanel = child(kTwoCardPanel);
-    cardPanel->getChildByTag(2)->setVisible(false);
+    _cardPanel = child(kTwoCardPanel);
+    _cardPanel->getChildByTag(2)->setVisible(false);
     char text[16];
-    std::snprintf(text, sizeof text, "%d/%d", page, pageCount);
+    std::snprintf(text, sizeof text, "%d/%d", _page, _pageCount);
     static_cast<fw::ui::Text*>(child(kPageText))->setString(text);
 }
 
 fw::Node* PlayGameScene::cardPlace(int card) const {
-    return cardPanel ? cardPanel->getChildByTag(card % 2 + 1) : nullptr;
+    return _cardPanel ? _cardPanel->getChildByTag(card % 2 + 1) : nullptr;
 }
 
 void PlayGameScene::updateCheckerBorder() {
     showCardPanel();
-    const int first = 2 * page - 2;
+    const int first = 2 * _page - 2;
     updateCheckerBorder(first);
     if (first + 1 < engine().getCardCount()) updateCheckerBorder(first + 1);
 }
 
+// The engine first marks what this redraw shows for the first time, then the card is drawn
+// from its read-only view, then the meter; a bingo cell just counted is celebrated.
 void PlayGameScene::updateCheckerBorder(int card) {
     if (card < 0 || card >= engine().getCardCount()) return;
-    CheckerDrawer drawer(*this, card);
-    if (drawer.draw()) showBingo(card);
+    fw::Node* place = cardPlace(card);
+    if (!place) return;
+    const CardNews news = engine().showCard(card, markShowing());
+    CheckerDrawer(cardStage(place, card), engine().cardView(card), news).draw();
+    _meter->refresh();
+    if (news.bingoCellCredited) showBingo(card);
+}
+
+MarkShowing PlayGameScene::markShowing() const {
+    if (_marksHidden) return MarkShowing::kHidden;
+    return _dealing ? MarkShowing::kDealingIn : MarkShowing::kShown;
+}
+
+CardStage PlayGameScene::cardStage(fw::Node* place, int card) {
+    CardStage stage;
+    stage.place = place;
+    stage.potLabelParent = _root;
+    stage.starSlot = child(kStarBar)->getChildByTag(_chapter ? _chapter->bonusStars : 0);
+    stage.daubPicture = &_themePicture;
+    stage.marks = markShowing();
+    stage.numbers = &_numbers;
+    stage.onCellTap = [this](fw::Ref* item) { clickBall(item); };
+    stage.onClaim = [this, card] { claimBingo(card); };
+    stage.onStarLanded = [this] { flushBonusStar(); };
+    return stage;
 }
 
 void PlayGameScene::claimBingo(int card) {
-    GameDataManager& round = engine();
-    if (round.isPaused || round.checkerBingos[card] > 3) return;
-    if (round.checkAllPossible(card)) {
-        showBingo(card);
-        return;
+    switch (engine().claimBingo(card)) {
+        case ClaimOutcome::kBingo:
+            showBingo(card);
+            break;
+        case ClaimOutcome::kPenalty:
+            PlayTimeCutAnim();
+            play("bad_bingo.mp3");
+            break;
+        case ClaimOutcome::kRefused:
+            break;
     }
-    takePenalty();
-    play("bad_bingo.mp3");
 }
 
 void PlayGameScene::showBingo(int card) {
@@ -511,14 +518,18 @@ void PlayGameScene::showBingo(int card) {
     const int bingos = std::clamp(engine().checkerBingos[card], 1, 4);
     play(kSounds[bingos - 1]);
     updateCheckerBorder(card);
-    addChild(BingoCelebration::create(this, card, bingos), BingoCelebration::kZOrder);
+    // When every card is complete the round ends right after the celebration.
+    auto finished = [this] {
+        if (engine().allCheckersDone) createCountDownShow(0);
+    };
+    addChild(BingoCelebration::create(card, bingos, finished), BingoCelebration::kZOrder);
 }
 
 void PlayGameScene::showResult(fw::Ref*) {
     play("close_menu.mp3");
-    engine().pauseGame();
+    engine().finishRound();
     User::Instance()->adPlace = 0;
-    fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+    Navigator::showResult();
 }
 
 // ---- clock animations and the bonus stars
@@ -538,14 +549,14 @@ void PlayGameScene::showClockWord(const std::string& frame) {
     fw::Sprite* word = PlayEffects::picture(frame);
     word->setPosition(kClockAt + fw::Vec2(50, -30));
     word->setScale(0.5f);
-    rootNode->addChild(word, 10);
+    _root->addChild(word, 10);
     word->runAction(fw::Sequence::create(
         fw::Spawn::create(fw::ScaleTo::create(0.5f, 1.5f), fw::FadeOut::create(0.5f)),
         fw::RemoveSelf::create()));
 }
 
 void PlayGameScene::flushBonusStar() {
-    const int stars = chapterData ? chapterData->bonusStars : 0;
+    const int stars = _chapter ? _chapter->bonusStars : 0;
     fw::Node* bar = child(kStarBar);
     for (int i = 1; i <= 5; ++i) {
         if (auto* slot = static_cast<fw::Sprite*>(bar->getChildByTag(i)))
@@ -554,44 +565,46 @@ void PlayGameScene::flushBonusStar() {
 }
 
 void PlayGameScene::flushBonus(float) {
-    if (!chapterData) return;
-    if (chapterData->bonusStars == 5 && starPrizePending) {
-        play("bonus_get.mp3");
-        engine().pauseGame();
-        starPrizePending = false;
-        if (PromptTip* prize = PromptTip::create(1, kEventRestartBonus, ""))
-            fw::Director::getInstance()->getRunningScene()->addChild(prize, kPromptZOrder);
+    if (!_chapter) return;
+    if (_chapter->bonusStars == 5 && _starPrizePending) {
+        openStarPrize();
         return;
     }
-    if (engine().noBonusStar && chapterData->bonusStars == 1) showFirstStarTip();
+    if (engine().takeFirstStarTip()) showFirstStarTip();
     static_cast<fw::ui::Text*>(child(kBonusPot))
-        ->setString(StringKit::getNumString(chapterData->bonusPot));
-    const int64_t left = chapterData->bonusEndTime - StringKit::getcurrentTimeSceconds();
+        ->setString(StringKit::getNumString(_chapter->bonusPot));
+    const int64_t left = _chapter->bonusEndTime - StringKit::getcurrentTimeSceconds();
     auto* timer = static_cast<fw::ui::Text*>(child(kBonusTimer));
     timer->setString(StringKit::getTimeStringHHMMSS(std::max<int64_t>(left, 0)));
-    if (left < 0 && !chapterData->requestYet && roundStarted && !engine().isPaused)
-        BonusOverPopup::open(this);
+    if (engine().isBonusOverDue()) openBonusOver();
+}
+
+// The prize prompt holds the round until it is closed ("restartBonus", tipsCallBack).
+void PlayGameScene::openStarPrize() {
+    play("bonus_get.mp3");
+    _starPrizeHold = engine().holdClock(HoldReason::kStarPrize);
+    _starPrizePending = false;
+    Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 1, kEventRestartBonus,
+                             kPromptZOrder);
 }
 
 void PlayGameScene::showFirstStarTip() {
     createCountDownShow(0);
-    engine().pauseGame();
-    engine().noBonusStar = false;
     addChild(BonusStarTip::create(), kPopupZOrder);
 }
 
+void PlayGameScene::openBonusOver() {
+    BonusOverPopup::Screen screen{static_cast<fw::ui::Text*>(child(kBonusTimer)),
+                                  [this] { flushBonusStar(); }};
+    BonusOverPopup::open(this, std::move(screen));
+}
+
 void PlayGameScene::tipsCallBack() {
-    GameDataManager& round = engine();
-    round.noBonusStar = true;
-    User::Instance()->addCoins(chapterData->bonusPot, "prize");
+    const int pot = engine().payStarPrize();
     CFunctionalManager::getInstance()->showParticleAni(
-        2.0f, fw::Director::getInstance()->getRunningScene(), "coins_shadow.png",
-        chapterData->bonusPot, fw::Vec2(120, 705), fw::Vec2(667, 705));
-    chapterData->bonusStars = 0;
-    chapterData->bonusEndTime = 0;
-    chapterData->bonusPot = ChapterData::kDefaultBonusPot;
-    chapterData->saveLocalData();
-    starPrizePending = true;
+        2.0f, fw::Director::getInstance()->getRunningScene(), "coins_shadow.png", pot,
+        fw::Vec2(120, 705), fw::Vec2(667, 705));
+    _starPrizePending = true;
     flushBonus(0);
-    round.resumeGame();
+    _starPrizeHold.giveBack();
 }

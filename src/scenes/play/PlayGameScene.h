@@ -9,16 +9,17 @@
 #include <string>
 
 #include "config/ChapterData.h"
-#include "engine/GameDataManager.h"
+#include "engine/ClockHold.h"
+#include "engine/RoundOutcomes.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/RefPtr.h"
-#include "framework/scene/Label.h"
 #include "framework/scene/Layer.h"
+#include "scenes/play/CellNumberLabels.h"
+#include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PowerUpMeter.h"
 
 class BaseSprite;
 namespace fw {
-class EventListenerCustom;
 class Node;
 class Ref;
 class Scene;
@@ -50,13 +51,12 @@ public:
         kBallNumber = 501,
         kClockPicture = 1000,
         kStartCover = 1001,
-        kBingoButton = 2,
-        kCellLayer = 99999,
-        kEffectLayer = 88888,
+        kBingoButton = CheckerDrawer::kBingoButton,
+        kCellLayer = CheckerDrawer::kCellLayer,
+        kEffectLayer = CheckerDrawer::kEffectLayer,
     };
     static constexpr const char* kLayout = "gamePlay.csb";
     static constexpr const char* kSheet = "play_game_scene.plist";
-    static constexpr int kPenaltySeconds = 3;
     // The guide's step shown over the play screen.
     static constexpr int kGuideStep = 4;
 
@@ -91,37 +91,17 @@ public:
     void flushBonusStar();
     void flushBonus(float dt);
     void tipsCallBack();
-    // Takes the penalty seconds off the round clock with its animation.
-    void takePenalty();
-    // Opens the offer of more time (once per round, after a time-out).
-    void openTimeOffer();
+    // Read by the tests and the scripted player.
+    fw::Node* child(int tag) const;
     // The card place of `card` in the panel in use.
     fw::Node* cardPlace(int card) const;
-    // The charge meter and button, drawn again after every card redraw.
-    PowerUpMeter* powerUpMeter() const { return _meter.get(); }
-    fw::Node* child(int tag) const;
-    // The number text of a cell. Rendering a TrueType text is the costly part of a redraw, so
-    // each cell's text is made once per round and moved into every new cell layer.
-    fw::Label* numberLabel(int cellIndex);
-    // Takes the card's number texts out of its cell layer before the layer is rebuilt.
-    void detachNumberLabels(int card);
-
-    // Round state of the screen.
-    fw::ui::LayoutRoot* rootNode = nullptr;
-    ChapterData* chapterData = nullptr;
-    fw::Node* cardPanel = nullptr;
-    int page = 1;
-    int countDown = 3;
-    bool timeOfferShown = false;
-    bool roundStarted = false;
-    bool dealing = false;
-    bool marksHidden = false;
-    bool coolingDown = false;
-    bool starPrizePending = true;
-    std::string themePicture;
-    int lastSeconds = 0;
-    std::array<unsigned int, 3> warningSounds{};
-    int pageCount = 1;
+    fw::ui::LayoutRoot* layoutRoot() const { return _root; }
+    int shownPage() const { return _page; }
+    bool hasRoundStarted() const { return _roundStarted; }
+    bool areMarksHidden() const { return _marksHidden; }
+    bool isCoolingDown() const { return _meter && _meter->isCoolingDown(); }
+    bool isStarPrizePending() const { return _starPrizePending; }
+    bool wasTimeOfferShown() const { return _timeOfferShown; }
 
 private:
     void registerListeners();
@@ -138,15 +118,34 @@ private:
                  std::function<void()> then);
     void showBallPicture();
     void showCardPanel();
+    void openTimeOffer();
+    void openStarPrize();
     void showFirstStarTip();
+    void openBonusOver();
+    MarkShowing markShowing() const;
+    CardStage cardStage(fw::Node* place, int card);
     BaseSprite* clockPicture() const;
     void showClockWord(const std::string& frame);
 
-    fw::RefPtr<PowerUpMeter> _meter;
-    // Kept alive for the destructor, which clears the stars of a chapter whose timer ran out.
+    fw::ui::LayoutRoot* _root = nullptr;
     fw::RefPtr<ChapterData> _chapter;
+    fw::Node* _cardPanel = nullptr;
+    int _page = 1;
+    int _countDown = 3;
+    bool _timeOfferShown = false;
+    bool _roundStarted = false;
+    bool _dealing = false;
+    bool _marksHidden = false;
+    bool _starPrizePending = true;
+    std::string _themePicture;
+    int _lastSeconds = 0;
+    std::array<unsigned int, 3> _warningSounds{};
+    int _pageCount = 1;
+
+    fw::RefPtr<PowerUpMeter> _meter;
+    CellNumberLabels _numbers;
+    ClockHold _countDownHold;
+    ClockHold _starPrizeHold;
     fw::Node* _dealPicture = nullptr;
     fw::Vec2 _ballHome;
-    std::array<fw::RefPtr<fw::Label>, GameDataManager::kMaxCards * GameDataManager::kCellsPerCard>
-        _numberLabels;
 };

@@ -12,19 +12,19 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "profile/User.h"
-#include "scenes/play/PlayGameScene.h"
 #include "shell/CFunctionalManager.h"
 
-bool PowerUpMeter::init(PlayGameScene* scene) {
-    _scene = scene;
-    _status = static_cast<fw::Sprite*>(scene->child(PlayGameScene::kPowerUpStatus));
-    _button = static_cast<fw::ui::Button*>(scene->child(PlayGameScene::kPowerUpButton));
+bool PowerUpMeter::init(fw::Sprite* status, fw::ui::Button* button, fw::Node* holder,
+                        std::function<void()> afterUse) {
+    _afterUse = std::move(afterUse);
+    _status = status;
+    _button = button;
     _bar = fw::ProgressTimer::create(fw::Sprite::createWithSpriteFrameName("charging.png"));
     _bar->setMidpoint(fw::Vec2(0, 0.5f));
     _bar->setBarChangeRate(fw::Vec2(1, 0));
     _bar->setAnchorPoint(fw::Vec2(0, 0.5f));
     _bar->setPosition(-3, 1.5f);
-    scene->child(PlayGameScene::kMeterHolder)->addChild(_bar);
+    holder->addChild(_bar);
     _button->addClickEventListener([this](fw::Ref*) { usePowerUp(); });
     return true;
 }
@@ -35,8 +35,8 @@ void PowerUpMeter::refresh() {
     const int progress = engine->getChargeProgress();
     if (engine->currentProp < GameDataManager::kFirstPropId) {
         showNothingOffered();
-        if (_scene->coolingDown) _bar->setPercentage(0);
-    } else if (_scene->coolingDown) {
+        if (_coolingDown) _bar->setPercentage(0);
+    } else if (_coolingDown) {
         refreshCooling(shown, progress);
     } else {
         refreshCharging(shown, progress);
@@ -71,7 +71,7 @@ void PowerUpMeter::refreshCooling(float shown, int progress) {
     rebuildBar("cold_progress.png", shown);
     if (progress < shown) CFunctionalManager::getInstance()->playEffectSound("cooldown.mp3");
     animateBar(shown, static_cast<float>(progress), kCoolSeconds, false);
-    if (progress == 0) _scene->coolingDown = false;
+    if (progress == 0) _coolingDown = false;
 }
 
 void PowerUpMeter::rebuildBar(const char* frame, float percent) {
@@ -94,7 +94,7 @@ void PowerUpMeter::animateBar(float from, float to, float seconds, bool useAtEnd
 // The engine fires only a full meter, so the tap and the automatic use make one use between
 // them; a page with nothing the power-up can work on leaves it offered and the meter full.
 void PowerUpMeter::usePowerUp() {
-    if (_scene->coolingDown || !GameDataManager::getInstance()->useProp()) return;
-    _scene->coolingDown = true;
-    _scene->updateCheckerBorder();
+    if (_coolingDown || !GameDataManager::getInstance()->useProp()) return;
+    _coolingDown = true;
+    _afterUse();
 }

@@ -3,10 +3,14 @@
 // empties after a use. Drawn again after every card redraw.
 #pragma once
 
+#include <functional>
+
+#include <utility>
+
 #include "framework/base/Ref.h"
 
-class PlayGameScene;
 namespace fw {
+class Node;
 class ProgressTimer;
 class Sprite;
 namespace ui {
@@ -20,13 +24,21 @@ public:
     static constexpr float kChargeSeconds = 0.5f;
     static constexpr float kCoolSeconds = 1.0f;
 
-    static PowerUpMeter* create(PlayGameScene* scene) { return fw::create<PowerUpMeter>(scene); }
-    bool init(PlayGameScene* scene);
+    // The meter on the screen's status picture, button and bar holder; `afterUse` redraws the
+    // cards a use has changed.
+    static PowerUpMeter* create(fw::Sprite* status, fw::ui::Button* button, fw::Node* holder,
+                                std::function<void()> afterUse) {
+        return fw::create<PowerUpMeter>(status, button, holder, std::move(afterUse));
+    }
+    bool init(fw::Sprite* status, fw::ui::Button* button, fw::Node* holder,
+              std::function<void()> afterUse);
 
     void refresh();
     // The button's tap, and the automatic use when the bar fills: one use per full meter.
     void usePowerUp();
     fw::ProgressTimer* chargeBar() const { return _bar; }
+    // The cool-down after a use is shown, until the next correct daub empties the meter.
+    bool isCoolingDown() const { return _coolingDown; }
 
 private:
     void showOffer(bool enabled);
@@ -36,7 +48,8 @@ private:
     void rebuildBar(const char* frame, float percent);
     void animateBar(float from, float to, float seconds, bool useAtEnd);
 
-    PlayGameScene* _scene = nullptr;  // owns this meter
+    std::function<void()> _afterUse;
+    bool _coolingDown = false;
     fw::ProgressTimer* _bar = nullptr;
     fw::Sprite* _status = nullptr;
     fw::ui::Button* _button = nullptr;

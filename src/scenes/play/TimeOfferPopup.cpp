@@ -10,20 +10,18 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/Text.h"
-#include "popups/Shopping.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "scenes/play/PlayGameScene.h"
-#include "scenes/play/PlaySeams.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/Navigator.h"
 
 using tidewick::kEventUpdateUserData;
 
-bool TimeOfferPopup::init(PlayGameScene* scene) {
+bool TimeOfferPopup::init(Screen screen) {
     if (!TouchCover::init(fw::Rect(0, 0, 1334, 750))) return false;
-    _scene = scene;
+    _screen = std::move(screen);
     _panel = addCentredLayout(kLayout);
     if (!_panel) return true;
     showCoins();
@@ -36,7 +34,7 @@ bool TimeOfferPopup::init(PlayGameScene* scene) {
     static_cast<fw::ui::Button*>(_panel->getChildByTag(kNoThanks))
         ->addClickEventListener([](fw::Ref*) {
             CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
-            fw::Director::getInstance()->replaceScene(PlaySeams::resultScene());
+            Navigator::showResult();
         });
     PlayEffects::popIn(_panel);
     return true;
@@ -54,19 +52,14 @@ void TimeOfferPopup::bindButton(int tag, int seconds, int price) {
 
 void TimeOfferPopup::buyTime(int seconds, int price) {
     CFunctionalManager::getInstance()->playEffectSound("click.mp3");
-    if (User::Instance()->coins < price) {
-        if (Shopping* shop = Shopping::create()) {
-            shop->choiceCoins(nullptr);
-            fw::Director::getInstance()->getRunningScene()->addChild(shop, kShopZOrder);
-        }
+    if (!GameDataManager::getInstance()->buySeconds(seconds, price)) {
+        Navigator::openShop(fw::Director::getInstance()->getRunningScene(),
+                            Navigator::ShopTab::Coins, kShopZOrder);
         return;
     }
-    GameDataManager::getInstance()->gameEndTime += seconds;  // the paused clock's remainder
-    _scene->PlayTimeAddAnim(seconds);
-    User::Instance()->addCoins(-price, "time offer");
-    PlayGameScene* scene = _scene;
-    PlayEffects::popOut(_panel, [this, scene] {
-        scene->readyGo();
+    _screen.showTimeAdded(seconds);
+    PlayEffects::popOut(_panel, [this] {
+        _screen.goOn();
         removeFromParent();
     });
 }

@@ -2,9 +2,10 @@
 // 2000 coins (the shop opens when the coins are short), or the result screen.
 #pragma once
 
+#include <functional>
+
 #include "scenes/play/TouchCover.h"
 
-class PlayGameScene;
 namespace fw::ui {
 class LayoutRoot;
 }
@@ -16,16 +17,23 @@ public:
     static constexpr const char* kLayout = "round_over.csb";
     enum Tag { kTenSeconds = 1, kTwentySeconds = 2, kNoThanks = 3, kCoinsText = 4 };
 
-    static TimeOfferPopup* create(PlayGameScene* scene) {
-        return fw::create<TimeOfferPopup>(scene);
+    // What bought time does on the play screen: the clock's gain at once, then the round goes
+    // on once the popup is gone.
+    struct Screen {
+        std::function<void(int seconds)> showTimeAdded;
+        std::function<void()> goOn;
+    };
+
+    static TimeOfferPopup* create(Screen screen) {
+        return fw::create<TimeOfferPopup>(std::move(screen));
     }
-    bool init(PlayGameScene* scene);
+    bool init(Screen screen);
 
 private:
     void bindButton(int tag, int seconds, int price);
     void buyTime(int seconds, int price);
     void showCoins();
 
-    PlayGameScene* _scene = nullptr;  // the popup lies on it
+    Screen _screen;
     fw::ui::LayoutRoot* _panel = nullptr;
 };

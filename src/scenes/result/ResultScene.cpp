@@ -28,24 +28,16 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/ImageView.h"
 #include "framework/ui/LayoutLoader.h"
-#include "popups/LevelUpPrompt.h"
 #include "profile/User.h"
-#include "scenes/map/ChapterBetScene.h"
-#include "scenes/map/SceneLinks.h"
-#include "scenes/map/TopBarView.h"
 #include "scenes/result/ResultLabels.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
-#include "shell/OperationResult.h"
+#include "shell/GameSound.h"
+#include "shell/Navigator.h"
+#include "widgets/TopBar.h"
 
 namespace {
 
-// Top bar ("mianScene.csb").
-constexpr int kBackground = 4, kHeadButton = 15, kSkinShop = 19, kAddGem = 23, kAddPower = 25;
-constexpr int kAddCoins = 26, kHome = 27, kChips = 28, kCoins = 29, kLevel = 31;
-constexpr int kExperienceHolder = 33, kExperienceBar = 1;
-constexpr int kHiddenTopBarNodes[] = {20, 21, 22, 412, 58, 94, 95};
-constexpr int kRetiredTopBarButtons[] = {96, 97, 98, 99};
 // Result panel ("result_node.csb").
 constexpr int kPuzzlePicture = 11, kBingoTotal = 43, kWonChips = 46, kWonCoins = 47;
 constexpr int kWonPieces = 48, kWonBoxes = 49, kWonExperience = 50, kToBetScene = 51;
@@ -86,9 +78,9 @@ struct ResultScene::CurrencyPhase {
 
 namespace {
 
-constexpr ResultScene::CurrencyPhase kChipsPhase{kChips, kChipsCounter, kWonChips,
+constexpr ResultScene::CurrencyPhase kChipsPhase{TopBar::kChips, kChipsCounter, kWonChips,
                                                  "chips_shadow.png", kChipsStart};
-constexpr ResultScene::CurrencyPhase kCoinsPhase{kCoins, kCoinsCounter, kWonCoins,
+constexpr ResultScene::CurrencyPhase kCoinsPhase{TopBar::kCoins, kCoinsCounter, kWonCoins,
                                                  "coins_shadow.png", kCoinsStart};
 
 fw::Node* findTag(fw::Node* root, int tag) {
@@ -108,10 +100,6 @@ void onClick(fw::Node* node, fw::ui::Widget::ClickCallback callback) {
     if (auto* widget = dynamic_cast<fw::ui::Widget*>(node)) {
         widget->addClickEventListener(std::move(callback));
     }
-}
-
-void playEffect(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
 }
 
 fw::Node* loadLayout(const char* name) {
@@ -149,9 +137,6 @@ bool ResultScene::init() {
     registerListeners();
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     setUpTopBar();
-    TopBarView::buildExperienceBar(topBar);
-    TopBarView::writeCounters(topBar);
-    updateUserData();
     setUpResultPanel();
     ResultAwards::computePayout(engine());
     fillPanelLabels();
@@ -172,52 +157,17 @@ ResultScene::~ResultScene() {
 
 void ResultScene::registerListeners() {
     fw::EventDispatcher* dispatcher = fw::Director::getInstance()->getEventDispatcher();
-    const std::pair<const char*, fw::EventListenerCustom::Callback> handlers[] = {
-        {tidewick::kEventUpdateChips, [this](fw::EventCustom*) { tipsCallBack(); }},
-        {tidewick::kEventUpdateUserData, [this](fw::EventCustom*) { updateUserData(); }},
-        {tidewick::kEventNewDataBack,
-         [this](fw::EventCustom* event) {
-             if (event->getUserData() != nullptr) {
-                 onOperationResult(*static_cast<const OperationResult*>(event->getUserData()));
-             }
-         }},
-    };
-    for (const auto& [eventName, handler] : handlers) {
-        dispatcher->addEventListenerWithSceneGraphPriority(
-            fw::EventListenerCustom::create(eventName, handler), this);
-    }
+    dispatcher->addEventListenerWithSceneGraphPriority(
+        fw::EventListenerCustom::create(tidewick::kEventUpdateChips,
+                                        [this](fw::EventCustom*) { tipsCallBack(); }),
+        this);
 }
 
 void ResultScene::setUpTopBar() {
-    topBar = loadLayout("mianScene.csb");
+    topBar = TopBar::create(TopBar::Place::Away);
     addChild(topBar);
-    if (auto* background = dynamic_cast<fw::Sprite*>(topBarNode(kBackground))) {
-        if (chapter() != nullptr) background->setTexture(chapter()->bgName);
-    }
-    for (int tag : kHiddenTopBarNodes)
-        hide(topBarNode(tag));
-    for (int tag : kRetiredTopBarButtons) {
-        if (auto* button = dynamic_cast<fw::ui::Widget*>(topBarNode(tag)))
-            button->setEnabled(false);
-        hide(topBarNode(tag));
-    }
-    if (auto* home = dynamic_cast<fw::ui::Button*>(topBarNode(kHome))) {
-        home->loadTextureNormal("home.png", fw::ui::TextureResType::PLIST);
-        home->loadTexturePressed("home.png", fw::ui::TextureResType::PLIST);
-    }
-    bindTopBarButtons();
-}
-
-void ResultScene::bindTopBarButtons() {
-    onClick(topBarNode(kHeadButton), [this](fw::Ref*) {
-        playEffect("click.mp3");
-        SceneLinks::openHeadIcons(this);
-    });
-    onClick(topBarNode(kSkinShop), [this](fw::Ref* sender) { openSkinShop(sender); });
-    onClick(topBarNode(kAddGem), [this](fw::Ref* sender) { addGem(sender); });
-    onClick(topBarNode(kAddPower), [this](fw::Ref* sender) { addPower(sender); });
-    onClick(topBarNode(kAddCoins), [this](fw::Ref* sender) { addCoins(sender); });
-    onClick(topBarNode(kHome), [this](fw::Ref* sender) { backChapterBetScene(sender); });
+    if (chapter() != nullptr) topBar->showBackground(chapter()->bgName);
+    topBar->setHomeAction([this] { backChapterBetScene(nullptr); });
 }
 
 void ResultScene::setUpResultPanel() {
@@ -285,39 +235,41 @@ void ResultScene::flushAward() {
 }
 
 void ResultScene::updateUserData() {
-    TopBarView::refresh(topBar);
+    topBar->refresh();
 }
 
 // ---- payout animations ----------------------------------------------------------------------
 
 void ResultScene::showChipsAni() {
-    showCurrencyAni(engine().winChips, kChipsPhase, User::Instance()->chips);
+    showCurrencyAni(ResultAwards::Tally::kChips, kChipsPhase, User::Instance()->chips);
 }
 
 void ResultScene::showCoinsAni() {
-    showCurrencyAni(engine().winCoins, kCoinsPhase, User::Instance()->coins);
+    showCurrencyAni(ResultAwards::Tally::kCoins, kCoinsPhase, User::Instance()->coins);
 }
 
 // The counter counts up to the profile's value while the panel's tally counts down to 0 and its
 // particles fly across.
-void ResultScene::showCurrencyAni(int& tally, const CurrencyPhase& phase, int total) {
-    if (_leaving || tally == 0) return;
+void ResultScene::showCurrencyAni(ResultAwards::Tally shown, const CurrencyPhase& phase,
+                                  int total) {
+    if (_leaving) return;
+    const int tally = ResultAwards::takeShown(engine(), shown);
+    if (tally == 0) return;
     ResultLabels::countTo(topBarNode(phase.counterTag), total, kCountSeconds);
     ResultLabels::dipAndCount(panelNode(phase.labelTag), tally, 0, kCountSeconds);
     CFunctionalManager::getInstance()->showParticleAni(kCountSeconds, resultPanel, phase.particle,
                                                        tally, phase.start,
                                                        screenPointIn(resultPanel, phase.counter));
-    tally = 0;
 }
 
 // Each level gained sweeps the bar once; the level text changes when the sweep ends.
 void ResultScene::showXpAni() {
-    int& tally = engine().winXp;
-    if (_leaving || tally == 0) return;
+    if (_leaving) return;
+    const int tally = ResultAwards::takeShown(engine(), ResultAwards::Tally::kExperience);
+    if (tally == 0) return;
     const User& user = *User::Instance();
     const int target = static_cast<int>(barPercent()) + 100 * user.levelUpPending;
-    if (auto* bar = dynamic_cast<fw::ProgressTimer*>(
-            findTag(topBarNode(kExperienceHolder), kExperienceBar))) {
+    if (fw::ProgressTimer* bar = topBar->experienceBar()) {
         const int from = static_cast<int>(bar->getPercentage());
         bar->runAction(fw::Sequence::create(
             fw::ActionFloat::create(kCountSeconds, from, target,
@@ -326,7 +278,7 @@ void ResultScene::showXpAni() {
                                             static_cast<float>(static_cast<int>(value) % 100));
                                     }),
             fw::CallFunc::create([this] {
-                ResultLabels::setText(topBarNode(kLevel),
+                ResultLabels::setText(topBarNode(TopBar::kLevel),
                                       "Lv." + std::to_string(User::Instance()->level));
             })));
     }
@@ -334,16 +286,15 @@ void ResultScene::showXpAni() {
     CFunctionalManager::getInstance()->showParticleAni(
         kCountSeconds, resultPanel, "xp_shadow.png", tally, kExperienceStart,
         screenPointIn(resultPanel, kExperienceTarget));
-    tally = 0;
 }
 
 // One box per call: it grows out of the panel to the middle of the screen, opens, shows its
 // prize and pays it; the next box follows 6 seconds later.
 void ResultScene::showBoxAni() {
-    int& boxes = engine().winBoxes;
+    const int boxes = engine().winBoxes;
     if (_leaving || boxes <= 0) return;
     ResultLabels::dipAndCount(panelNode(kWonBoxes), boxes, boxes - 1, kCountSeconds);
-    const ResultAwards::BoxPrize prize = ResultAwards::drawBoxPrize();
+    const ResultAwards::BoxPrize prize = ResultAwards::openNextBox(engine());
     fw::Sprite* box = fw::Sprite::createWithSpriteFrameName("box_ani_close.png");
     box->setPosition(kBoxStart);
     box->setScale(0);
@@ -355,15 +306,14 @@ void ResultScene::showBoxAni() {
                                                fw::MoveTo::create(kBoxGrowSeconds, centre)),
                              fw::CallFunc::create([this, box, prize] { openBox(box, prize); }),
                              fw::DelayTime::create(kBoxStaySeconds), fw::RemoveSelf::create()));
-    boxes -= 1;
-    if (boxes > 0) {
+    if (engine().winBoxes > 0) {
         runAction(fw::Sequence::create(fw::DelayTime::create(kBoxInterval),
                                        fw::CallFunc::create([this] { showBoxAni(); })));
     }
 }
 
 void ResultScene::openBox(fw::Sprite* box, ResultAwards::BoxPrize prize) {
-    playEffect("open_chest.mp3");
+    GameSound::play("open_chest.mp3");
     box->setSpriteFrame("box_ani_open.png");
     box->setPosition(box->getPosition() + kBoxOpenShift);
     fw::Node* prizeNode = fw::Node::create();
@@ -395,8 +345,8 @@ void ResultScene::payBox(fw::Node* amountText, ResultAwards::BoxPrize prize) {
     if (_leaving) return;
     ResultAwards::payBox(prize);
     const User& user = *User::Instance();
-    ResultLabels::countTo(topBarNode(kChips), user.chips, kCountSeconds);
-    ResultLabels::countTo(topBarNode(kCoins), user.coins, kCountSeconds);
+    ResultLabels::countTo(topBarNode(TopBar::kChips), user.chips, kCountSeconds);
+    ResultLabels::countTo(topBarNode(TopBar::kCoins), user.coins, kCountSeconds);
     const bool chips = prize.chips != 0;
     const int amount = chips ? prize.chips : prize.coins;
     ResultLabels::count(amountText, amount, 0, kCountSeconds, prizeText);
@@ -407,7 +357,7 @@ void ResultScene::payBox(fw::Node* amountText, ResultAwards::BoxPrize prize) {
 
 void ResultScene::showPuzzlesAni() {
     if (_leaving) return;
-    int& pieces = engine().winPuzzles;
+    const int pieces = engine().winPuzzles;
     if (pieces == 0 || chapter() == nullptr || chapter()->puzzleAwardYet) {
         finishRewards(kLevelUpDelay);  // pieces still counted are dropped
         return;
@@ -427,19 +377,16 @@ void ResultScene::flushPuzzle(float /*unused*/) {
     if (_leaving || round == nullptr) return;
     const int total = round->puzzlepieces;
     if (round->puzzleCount == total) {
-        round->puzzleAwardYet = true;
-        SceneLinks::showPromptTip(this, 0, tidewick::kEventUpdateChips);
+        ResultAwards::markPuzzleComplete(*round);
+        Navigator::showPromptTip(this, 0, tidewick::kEventUpdateChips);
         return;
     }
     if (round->puzzleCount > total) {
         finishRewards(kLevelUpDelay);
         return;
     }
-    round->puzzleCount += 1;
-    round->randPuzzlepiecesIndex();
-    round->saveLocalData();
+    ResultAwards::layPiece(engine(), *round);
     showCollectedPieces();
-    engine().winPuzzles -= 1;
     if (engine().winPuzzles != 0) {
         runNow(&ResultScene::showPuzzlesAni);
     } else if (round->puzzleCount == total) {
@@ -452,9 +399,7 @@ void ResultScene::flushPuzzle(float /*unused*/) {
 void ResultScene::tipsCallBack() {
     ChapterData* round = chapter();
     if (_leaving || round == nullptr) return;
-    round->puzzleCount += 1;
-    round->saveLocalData();
-    User::Instance()->addChips(round->puzzleAward, ResultAwards::kPuzzleCause);
+    ResultAwards::payCompletedPuzzle(*round);
     for (int tag = 1; tag <= round->puzzlepieces; ++tag) {
         if (fw::Node* cover = puzzleBoard->getChildByTag(tag)) cover->setVisible(true);
     }
@@ -464,7 +409,7 @@ void ResultScene::tipsCallBack() {
     } else {
         finishRewards(kLevelUpAfterPuzzle);
     }
-    fw::Node* chips = topBarNode(kChips);
+    fw::Node* chips = topBarNode(TopBar::kChips);
     ResultLabels::countTo(chips, User::Instance()->chips, kCountSeconds);
     CFunctionalManager::getInstance()->showParticleAni(
         kCountSeconds, resultPanel, "chips_shadow.png", round->puzzleAward, kPuzzleAwardStart,
@@ -484,7 +429,7 @@ void ResultScene::showCollectedPieces() {
 void ResultScene::finishRewards(float levelUpDelay) {
     if (User::Instance()->levelUpPending > 0) {
         runAction(fw::Sequence::create(fw::DelayTime::create(levelUpDelay),
-                                       fw::CallFunc::create(&LevelUpPrompt::showLevelUpAni)));
+                                       fw::CallFunc::create(&Navigator::showLevelUps)));
     }
     rewardsSettled = true;
 }
@@ -495,44 +440,12 @@ void ResultScene::runNow(void (ResultScene::*step)()) {
 
 // ---- host results, shops and exits ----------------------------------------------------------
 
-void ResultScene::onOperationResult(const OperationResult& record) {
-    if (record.operation == OperationResult::kRewardVideo &&
-        record.result == OperationResult::kVideoWatched) {
-        SceneLinks::showPromptTip(this, 2, tidewick::kEventUpdateUserData);
-    } else if (record.operation == OperationResult::kRewardVideo &&
-               record.result == OperationResult::kVideoNotRewarded) {
-        CFunctionalManager::getInstance()->CacheVideoAds();
-    } else if (record.operation == OperationResult::kPurchase) {
-        updateUserData();
-    }
-}
-
-void ResultScene::addCoins(fw::Ref* /*sender*/) {
-    playEffect("click.mp3");
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Coins);
-}
-
-void ResultScene::addGem(fw::Ref* /*sender*/) {
-    playEffect("click.mp3");
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Chips);
-}
-
-void ResultScene::addPower(fw::Ref* /*sender*/) {
-    playEffect("click.mp3");
-    SceneLinks::openShop(this, SceneLinks::ShopTab::Props);
-}
-
-void ResultScene::openSkinShop(fw::Ref* /*sender*/) {
-    playEffect("click.mp3");
-    SceneLinks::openSkinShop(this);
-}
-
 void ResultScene::backChapterBetScene(fw::Ref* /*sender*/) {
-    leave(ChapterBetScene::createScene(chapter()));
+    leave(Navigator::betScene(chapter()));
 }
 
 void ResultScene::backMainScene(fw::Ref* /*sender*/) {
-    leave(SceneLinks::mapScene(chapter() != nullptr ? chapter()->getSid() : 1));
+    leave(Navigator::mapScene(chapter() != nullptr ? chapter()->getSid() : 1));
 }
 
 // Both exits: settle what the animations have not paid (the chapter is saved with its pieces),
@@ -544,18 +457,18 @@ void ResultScene::leave(fw::Scene* next) {
         ResultAwards::settleRemaining(engine());
         if (User::Instance()->levelUpPending > 0) {
             runAction(fw::Sequence::create(fw::DelayTime::create(kLevelUpAfterLeaving),
-                                           fw::CallFunc::create(&LevelUpPrompt::showLevelUpAni)));
+                                           fw::CallFunc::create(&Navigator::showLevelUps)));
         }
     }
-    playEffect("close_menu.mp3");
-    fw::Director::getInstance()->replaceScene(next);
+    GameSound::play(GameSound::kClose);
+    Navigator::show(next);
     engine().clearData();
 }
 
 // ---- lookups --------------------------------------------------------------------------------
 
 fw::Node* ResultScene::topBarNode(int tag) const {
-    return findTag(topBar, tag);
+    return topBar->part(tag);
 }
 
 fw::Node* ResultScene::panelNode(int tag) const {

@@ -10,8 +10,8 @@
 #include "framework/scene/Layer.h"
 
 class ChapterData;
+class TopBar;
 class GameDataManager;
-struct OperationResult;
 namespace fw {
 class EventCustom;
 class Scene;
@@ -35,10 +35,6 @@ public:
     void updateUserData();
     void backChapterBetScene(fw::Ref* sender);
     void backMainScene(fw::Ref* sender);
-    void addCoins(fw::Ref* sender);
-    void addGem(fw::Ref* sender);
-    void addPower(fw::Ref* sender);
-    void openSkinShop(fw::Ref* sender);
 
     // The payout animations, in the timeline's order.
     void showChipsAni();
@@ -49,7 +45,7 @@ public:
     void flushPuzzle(float unused);
     void tipsCallBack();
 
-    fw::Node* topBar = nullptr;
+    TopBar* topBar = nullptr;
     fw::Node* resultPanel = nullptr;
     fw::Node* puzzleBoard = nullptr;
     bool rewardsSettled = false;
@@ -58,14 +54,13 @@ private:
     // Set-up.
     void registerListeners();
     void setUpTopBar();
-    void bindTopBarButtons();
     void setUpResultPanel();
     void setUpPuzzleBoard();
     void fillPanelLabels();
     void startTimeline();
 
     // Animations.
-    void showCurrencyAni(int& tally, const CurrencyPhase& phase, int total);
+    void showCurrencyAni(ResultAwards::Tally tally, const CurrencyPhase& phase, int total);
     void openBox(fw::Sprite* box, ResultAwards::BoxPrize prize);
     void payBox(fw::Node* amount, ResultAwards::BoxPrize prize);
     void showCollectedPieces();
@@ -73,7 +68,6 @@ private:
     void runNow(void (ResultScene::*step)());
 
     // Events and exits.
-    void onOperationResult(const OperationResult& record);
     void leave(fw::Scene* next);
 
     fw::Node* topBarNode(int tag) const;

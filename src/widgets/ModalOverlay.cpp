@@ -1,5 +1,5 @@
 // The touch-swallowing, optionally dimmed layer under every popup.
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"

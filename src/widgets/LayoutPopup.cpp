@@ -1,11 +1,11 @@
 // The layout-built popup: building, buttons and closing.
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 #include "framework/base/Director.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
-#include "popups/PopAnimation.h"
+#include "widgets/PopAnimation.h"
 
 bool LayoutPopup::initWithLayout(const std::string& layoutName) {
     if (!ModalOverlay::init(true)) return false;

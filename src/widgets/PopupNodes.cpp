@@ -1,6 +1,6 @@
 // Small helpers the layout-built popups share: a layout node by tag as the kind it is used as,
 // and loading the sprite sheet a popup draws from.
-#include "popups/PopupNodes.h"
+#include "widgets/PopupNodes.h"
 
 #include "framework/resources/SpriteFrameCache.h"
 

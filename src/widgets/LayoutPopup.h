@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "popups/ModalOverlay.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fw::ui {
 class Button;

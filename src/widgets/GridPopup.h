@@ -6,7 +6,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/Ref.h"
 #include "framework/ui/Slider.h"
-#include "popups/LayoutPopup.h"
+#include "widgets/LayoutPopup.h"
 
 namespace fw {
 namespace ui {
@@ -18,8 +18,6 @@ class ScrollView;
 class GridPopup : public LayoutPopup {
 public:
     static constexpr int kSliderTag = 1;
-    static constexpr const char* kClickSound = "click.mp3";
-    static constexpr const char* kCloseSound = "close_menu.mp3";
 
     // Where the grid's window sits in the layout, how large it is, and where the grid's top
     // starts inside it.
@@ -44,8 +42,6 @@ protected:
     bool initPopup(const char* layoutName, const GridWindow& window);
     // The grid's height minus the window's, at least 0.
     void setGridHeight(float height);
-    static void playClick();
-    static void playSound(const char* file);
 
 private:
     void addScrollView();

@@ -1,12 +1,12 @@
 // The common frame of the skin shop and the head icon layer.
-#include "popups/GridPopup.h"
+#include "widgets/GridPopup.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/ScrollView.h"
-#include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
 
 bool GridPopup::initPopup(const char* layoutName, const GridWindow& window) {
     if (!initWithLayout(layoutName)) return false;
@@ -48,14 +48,6 @@ void GridPopup::setGridHeight(float height) {
 
 void GridPopup::close() {
     if (isClosing()) return;
-    playSound(kCloseSound);
+    GameSound::play(GameSound::kClose);
     closeThen(nullptr);
-}
-
-void GridPopup::playClick() {
-    playSound(kClickSound);
-}
-
-void GridPopup::playSound(const char* file) {
-    CFunctionalManager::getInstance()->playEffectSound(file);
 }

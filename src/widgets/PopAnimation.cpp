@@ -1,5 +1,5 @@
 // The grow-in and shrink-away of popups.
-#include "popups/PopAnimation.h"
+#include "widgets/PopAnimation.h"
 
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/EaseBackIn.h"

@@ -1,0 +1,97 @@
+// The one way between screens: the only file that includes the scene and popup classes it opens.
+#include "shell/Navigator.h"
+
+#include "framework/base/Director.h"
+#include "framework/scene/Scene.h"
+#include "popups/EarnPrompt.h"
+#include "popups/ExitGame.h"
+#include "popups/HeadIconScene.h"
+#include "popups/LevelUpPrompt.h"
+#include "popups/PromptTip.h"
+#include "popups/Shopping.h"
+#include "popups/SkinShopping.h"
+#include "scenes/map/ChapterBetScene.h"
+#include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/GuideManager.h"
+#include "scenes/play/PlayGameScene.h"
+#include "scenes/result/ResultScene.h"
+
+namespace {
+
+void addTo(fw::Node* parent, fw::Node* child, int zOrder) {
+    if (parent && child) parent->addChild(child, zOrder);
+}
+
+}  // namespace
+
+fw::Scene* Navigator::mapScene(int page) {
+    return ChooseMissionScene::createScene(page);
+}
+
+fw::Scene* Navigator::betScene(ChapterData* chapter) {
+    return ChapterBetScene::createScene(chapter);
+}
+
+void Navigator::show(fw::Scene* scene) {
+    if (scene != nullptr) fw::Director::getInstance()->replaceScene(scene);
+}
+
+void Navigator::showMap(int page) {
+    show(mapScene(page));
+}
+
+void Navigator::showBet(ChapterData* chapter) {
+    show(betScene(chapter));
+}
+
+void Navigator::showPlay(ChapterData* chapter) {
+    show(PlayGameScene::createScene(chapter));
+}
+
+void Navigator::showResult() {
+    show(ResultScene::createScene());
+}
+
+void Navigator::openShop(fw::Node* parent, ShopTab tab, int zOrder) {
+    if (parent == nullptr) return;
+    Shopping* shop = Shopping::create();
+    if (shop == nullptr) return;
+    static constexpr struct {
+        ShopTab tab;
+        void (Shopping::*choose)(fw::Ref*);
+    } kChoices[] = {{ShopTab::Chips, &Shopping::choiceChips},
+                    {ShopTab::Props, &Shopping::choiceProps},
+                    {ShopTab::Coins, &Shopping::choiceCoins}};
+    for (const auto& choice : kChoices) {
+        if (choice.tab == tab) (shop->*choice.choose)(nullptr);
+    }
+    addTo(parent, shop, zOrder);
+}
+
+void Navigator::openSkinShop(fw::Node* parent) {
+    if (parent) addTo(parent, SkinShopping::create(), 0);
+}
+
+void Navigator::openHeadIcons(fw::Node* parent) {
+    if (parent) addTo(parent, HeadIconScene::create(), 0);
+}
+
+void Navigator::showPromptTip(fw::Node* parent, int type, const char* noticeEvent, int zOrder) {
+    if (parent) addTo(parent, PromptTip::create(type, noticeEvent, ""), zOrder);
+}
+
+void Navigator::openExitGame() {
+    ExitGame::create();
+}
+
+void Navigator::openEarn() {
+    EarnPrompt::create();
+}
+
+void Navigator::showLevelUps() {
+    LevelUpPrompt::showLevelUpAni();
+}
+
+bool Navigator::checkGuide(int step, fw::Node* screen) {
+    return GuideManager::getInstance()->checkGuide(step, screen) == 1;
+}
