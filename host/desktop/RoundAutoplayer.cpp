@@ -105,6 +105,7 @@ int RoundAutoplayer::play(double seconds, Moment stopAt) {
 std::optional<fw::Vec2> RoundAutoplayer::nextTap(PlayGameScene& scene) const {
     const GameDataManager& engine = *GameDataManager::getInstance();
     if (auto point = tipToClose(scene)) return point;
+    if (auto point = offerToDecline(scene)) return point;
     if (engine.isPaused || !scene.hasRoundStarted() || !engine.currentBall) return std::nullopt;
     if (auto point = cellToDaub(scene)) return point;
     if (auto point = cardToClaim(scene)) return point;
@@ -119,6 +120,18 @@ std::optional<fw::Vec2> RoundAutoplayer::tipToClose(PlayGameScene& scene) const 
         if (tip && tip->closeButton()->getNumberOfRunningActions() == 0 &&
             tip->getChildren().back()->getNumberOfRunningActions() == 0)
             return NodeQuery::centreOf(*tip->closeButton());
+    }
+    return std::nullopt;
+}
+
+// Once it has opened; a script that answers the offer itself stops at the moment "offer" first.
+std::optional<fw::Vec2> RoundAutoplayer::offerToDecline(PlayGameScene& scene) const {
+    for (fw::Node* child : scene.getChildren()) {
+        auto* offer = dynamic_cast<TimeOfferPopup*>(child);
+        if (!offer || offer->getChildren().back()->getNumberOfRunningActions() > 0) continue;
+        const std::string noThanks = std::to_string(TimeOfferPopup::kNoThanks);
+        if (fw::Node* button = NodeQuery::findTopmostVisible(offer, noThanks))
+            return NodeQuery::centreOf(*button);
     }
     return std::nullopt;
 }

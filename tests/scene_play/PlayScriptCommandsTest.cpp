@@ -55,6 +55,17 @@ TEST_F(PlayScriptCommandsTest, StartRoundFromTheResultSceneStartsACleanRound) {
     EXPECT_NE(RoundAutoplayer::findPlayLayer(), nullptr) << "the round runs on";
 }
 
+// The clock ran out while nobody played: autoplay declines the time offer and the round ends,
+// unless the script stops at the offer to answer it.
+TEST_F(PlayScriptCommandsTest, AutoplayDeclinesTheTimeOfferUnlessItStopsThere) {
+    ASSERT_EQ(run("start-round 1 1 1\nwait 72\nautoplay 5 offer"), ScriptRunner::kPassed);
+    ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr) << "stopped at the offer";
+    const int coins = User::Instance()->coins;
+    EXPECT_EQ(runner->run("autoplay 10 over"), ScriptRunner::kPassed);
+    EXPECT_EQ(RoundAutoplayer::findPlayLayer(), nullptr);
+    EXPECT_EQ(User::Instance()->coins, coins) << "no time bought";
+}
+
 TEST_F(PlayScriptCommandsTest, AutoplayStopsAtTheMomentAsked) {
     EXPECT_EQ(run("start-round 1 1 1\nautoplay 120 powerup"), ScriptRunner::kPassed);
     ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
