@@ -11,8 +11,7 @@
 #include "desktop/RoundAutoplayer.h"
 #include "desktop/ScriptRunner.h"
 #include "engine/GameDataManager.h"
-#include "framework/base/Director.h"
-#include "scenes/play/PlayGameScene.h"
+#include "shell/Navigator.h"
 
 namespace tidewick::host {
 namespace {
@@ -38,7 +37,7 @@ ScriptRunner::Outcome startRound(Words words) {
     // Whatever screen runs now, nothing of an earlier round (its bingos, its wins) carries over.
     engine->clearData();
     engine->prepareRound(data, bet, cards);
-    fw::Director::getInstance()->replaceScene(PlayGameScene::createScene(data));
+    Navigator::showPlay(data);
     return ScriptRunner::done();
 }
 

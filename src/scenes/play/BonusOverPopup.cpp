@@ -16,8 +16,8 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 #include "shell/Navigator.h"
 
 using tidewick::kEventUpdateUserData;
@@ -67,7 +67,7 @@ void BonusOverPopup::showTimer(int64_t seconds) {
 }
 
 void BonusOverPopup::letTimerEnd() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    GameSound::click();
     engine().endBonusTimer();
     _screen.refreshStars();
     showTimer(0);
@@ -75,7 +75,7 @@ void BonusOverPopup::letTimerEnd() {
 }
 
 void BonusOverPopup::extendTimer() {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    GameSound::click();
     if (!engine().extendBonusTimer()) {
         Navigator::openShop(fw::Director::getInstance()->getRunningScene(),
                             Navigator::ShopTab::Chips, kShopZOrder);

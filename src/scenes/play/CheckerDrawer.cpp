@@ -21,7 +21,7 @@
 #include "framework/ui/Button.h"
 #include "scenes/play/CellNumberLabels.h"
 #include "scenes/play/PlayEffects.h"
-#include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
 
 namespace {
 
@@ -30,10 +30,6 @@ constexpr float kNumberScale = 0.5f;
 const fw::Vec2 kPowerUpButton(897, 670);
 const fw::Vec2 kPotLabel(161, 617);
 constexpr const char* kBingoButtons[] = {"bingo", "bingo2", "bingo3", "blackout"};
-
-void play(const char* sound) {
-    CFunctionalManager::getInstance()->playEffectSound(sound);
-}
 
 const char* shadowOf(CellKind kind) {
     return GameDataManager::propShadow[idOf(kind)];
@@ -105,7 +101,7 @@ void CheckerDrawer::drawMark(const BingoBall& cell, const CellNews& news, fw::Ve
                                              fw::MoveTo::create(1.0f, at),
                                              fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
     } else if (news.markPlaced) {
-        play("powerup_use.mp3");
+        GameSound::play("powerup_use.mp3");
         mark->setPosition(_cells->convertToNodeSpace(kPowerUpButton));
         mark->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, at),
                                              fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
@@ -122,7 +118,7 @@ void CheckerDrawer::drawNumber(int position, const CellNews& news, fw::Vec2 at) 
     number->setPosition(at);
     _cells->addChild(number);
     if (!news.wrongTap) return;
-    play(_card.isBallOpen() ? "bad_daub.mp3" : "daub_wrong.mp3");
+    GameSound::play(_card.isBallOpen() ? "bad_daub.mp3" : "daub_wrong.mp3");
     PlayEffects::shake(number);
 }
 
@@ -150,7 +146,7 @@ void CheckerDrawer::drawDaub(const BingoBall& cell, const CellNews& news, fw::Ve
 // The first showing of a daub: its experience and pot labels.
 void CheckerDrawer::showFirstDaub(const CellCredit& credit, fw::Vec2 at) {
     const bool experienceCell = credit.kind == CellKind::kExperience;
-    play(experienceCell ? "daub_xp.mp3" : "daub.mp3");
+    GameSound::play(experienceCell ? "daub_xp.mp3" : "daub.mp3");
     PlayEffects::floatLabel(_cells, "+" + std::to_string(credit.experience) + "XP", at,
                             kLabelZOrder);
     PlayEffects::floatLabel(_stage.potLabelParent, "+" + std::to_string(credit.pot), kPotLabel,
@@ -178,7 +174,7 @@ void CheckerDrawer::showBonus(const CellCredit& credit, fw::Vec2 at) {
 }
 
 void CheckerDrawer::showCoins(const CellCredit& credit, fw::Vec2 at) {
-    play("daub_coin.mp3");
+    GameSound::play("daub_coin.mp3");
     fw::ParticleSystem* burst = fw::ParticleSystem::create("coins_particle.plist");
     burst->setPosition(at);
     _cells->addChild(burst, kLabelZOrder);
@@ -187,7 +183,7 @@ void CheckerDrawer::showCoins(const CellCredit& credit, fw::Vec2 at) {
 }
 
 void CheckerDrawer::showRisingBonus(const CellCredit& credit, fw::Vec2 at) {
-    if (credit.kind != CellKind::kCoins) play("daub_events.mp3");
+    if (credit.kind != CellKind::kCoins) GameSound::play("daub_events.mp3");
     fw::Sprite* picture = PlayEffects::picture(shadowOf(credit.kind));
     picture->setPosition(at);
     const std::string amount = "+" + std::to_string(credit.bonusAmount);
@@ -200,7 +196,7 @@ void CheckerDrawer::showRisingBonus(const CellCredit& credit, fw::Vec2 at) {
 }
 
 void CheckerDrawer::flyStar(fw::Vec2 at) {
-    play("gem_move.mp3");
+    GameSound::play("gem_move.mp3");
     fw::Node* slot = _stage.starSlot;
     if (!slot) return;
     fw::Sprite* star = PlayEffects::picture("gem_shadow.png");

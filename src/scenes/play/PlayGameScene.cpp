@@ -48,6 +48,7 @@
 #include "scenes/play/TouchCover.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 #include "shell/Navigator.h"
 
 using tidewick::kEventAddGameTime;
@@ -77,10 +78,6 @@ struct Warning {
 };
 constexpr Warning kWarnings[] = {
     {15, 0, 15, "last15.mp3"}, {10, 15, 10, "last10_1.mp3"}, {5, 10, 5, "last10_2.mp3"}};
-
-void play(const char* sound) {
-    CFunctionalManager::getInstance()->playEffectSound(sound);
-}
 
 GameDataManager& engine() {
     return *GameDataManager::getInstance();
@@ -264,7 +261,7 @@ void PlayGameScene::startGame(float) {
 
 void PlayGameScene::showCountDownText() {
     popText(kCountDownTexts[_countDown], 3.0f, 0.5f, 0, {});
-    if (_countDown == 3) play("321go.mp3");
+    if (_countDown == 3) GameSound::play("321go.mp3");
     --_countDown;
 }
 
@@ -322,7 +319,7 @@ void PlayGameScene::playWarnings(int seconds, int previous) {
     for (size_t i = 0; i < std::size(kWarnings); ++i) {
         const Warning& w = kWarnings[i];
         if (previous > w.above && (w.upTo == 0 || previous <= w.upTo) && seconds <= w.atMost) {
-            _warningSounds[i] = CFunctionalManager::getInstance()->playEffectSound(w.sound);
+            _warningSounds[i] = GameSound::play(w.sound);
             return;
         }
     }
@@ -336,7 +333,7 @@ void PlayGameScene::playWarnings(int seconds, int previous) {
 }
 
 void PlayGameScene::roundOver() {
-    play("round_over.mp3");
+    GameSound::play("round_over.mp3");
     popText("round over", 1.5f, 1.0f, 0.8f, [this] { DoGameLogic(); });
 }
 
@@ -359,7 +356,7 @@ void PlayGameScene::readyGo() {
     runAction(fw::Sequence::create(
         fw::DelayTime::create(1.0f), fw::CallFunc::create([this] {
             popText("ready", 1.5f, 0.5f, 0, {});
-            play("ready_go.mp3");
+            GameSound::play("ready_go.mp3");
         }),
         fw::DelayTime::create(0.5f),
         fw::CallFunc::create([this] { popText("go", 1.5f, 0.5f, 0, {}); }),
@@ -377,17 +374,17 @@ void PlayGameScene::nextBall(fw::Ref* sender) {
         return;
     }
     if (engine().pressNextBall() == NextBallOutcome::kCalled) {
-        play("click.mp3");
+        GameSound::click();
         if (!engine().isPaused) updateBingoBall();
         return;
     }
     PlayTimeCutAnim();
-    play("bad_daub.mp3");
+    GameSound::play("bad_daub.mp3");
     PlayEffects::shake(child(kNextButton));
 }
 
 void PlayGameScene::updateBingoBall() {
-    play("next_ball.mp3");
+    GameSound::play("next_ball.mp3");
     fw::Node* ball = child(kBallSprite);
     ball->stopAllActions();
     ball->runAction(
@@ -412,7 +409,8 @@ void PlayGameScene::showBallPicture() {
     number->setTextColor(fw::Color4B(67, 44, 10, 240));
     number->setPosition(50, 28);
     number->setString(std::to_string(current->number));
-    play((std::string(kBallLetters[column]) + std::to_string(current->number) + ".mp3").c_str());
+    GameSound::play(
+        (std::string(kBallLetters[column]) + std::to_string(current->number) + ".mp3").c_str());
 }
 
 void PlayGameScene::clickBall(fw::Ref* item) {
@@ -428,7 +426,7 @@ void PlayGameScene::clickBall(fw::Ref* item) {
 
 void PlayGameScene::pageDown(fw::Ref*) {
     if (engine().isPaused) return;
-    play("card_flip.mp3");
+    GameSound::play("card_flip.mp3");
     _page = _page % _pageCount + 1;
     engine().turnToPage(_page);
     updateCheckerBorder();
@@ -436,7 +434,7 @@ void PlayGameScene::pageDown(fw::Ref*) {
 
 void PlayGameScene::pageUp(fw::Ref*) {
     if (engine().isPaused) return;
-    play("card_flip.mp3");
+    GameSound::play("card_flip.mp3");
     _page = _page > 1 ? _page - 1 : _pageCount;
     engine().turnToPage(_page);
     updateCheckerBorder();
@@ -505,7 +503,7 @@ void PlayGameScene::claimBingo(int card) {
             break;
         case ClaimOutcome::kPenalty:
             PlayTimeCutAnim();
-            play("bad_bingo.mp3");
+            GameSound::play("bad_bingo.mp3");
             break;
         case ClaimOutcome::kRefused:
             break;
@@ -516,7 +514,7 @@ void PlayGameScene::showBingo(int card) {
     static constexpr const char* kSounds[] = {"bingo.mp3", "bingo2.mp3", "bingo3.mp3",
                                               "bingo4.mp3"};
     const int bingos = std::clamp(engine().checkerBingos[card], 1, 4);
-    play(kSounds[bingos - 1]);
+    GameSound::play(kSounds[bingos - 1]);
     updateCheckerBorder(card);
     // When every card is complete the round ends right after the celebration.
     auto finished = [this] {
@@ -526,7 +524,7 @@ void PlayGameScene::showBingo(int card) {
 }
 
 void PlayGameScene::showResult(fw::Ref*) {
-    play("close_menu.mp3");
+    GameSound::play(GameSound::kClose);
     engine().finishRound();
     User::Instance()->adPlace = 0;
     Navigator::showResult();
@@ -581,7 +579,7 @@ void PlayGameScene::flushBonus(float) {
 
 // The prize prompt holds the round until it is closed ("restartBonus", tipsCallBack).
 void PlayGameScene::openStarPrize() {
-    play("bonus_get.mp3");
+    GameSound::play("bonus_get.mp3");
     _starPrizeHold = engine().holdClock(HoldReason::kStarPrize);
     _starPrizePending = false;
     Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 1, kEventRestartBonus,

@@ -12,7 +12,7 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "profile/User.h"
-#include "shell/CFunctionalManager.h"
+#include "shell/GameSound.h"
 
 bool PowerUpMeter::init(fw::Sprite* status, fw::ui::Button* button, fw::Node* holder,
                         std::function<void()> afterUse) {
@@ -61,7 +61,7 @@ void PowerUpMeter::refreshCharging(float shown, int progress) {
     // A redraw during the last cool-down animation starts the charge from what is charged.
     rebuildBar("charging.png", std::min(shown, static_cast<float>(progress)));
     if (progress <= shown) return;
-    CFunctionalManager::getInstance()->playEffectSound("powerup_charge.mp3");
+    GameSound::play("powerup_charge.mp3");
     animateBar(shown, static_cast<float>(progress), kChargeSeconds, progress == 100);
 }
 
@@ -69,7 +69,7 @@ void PowerUpMeter::refreshCooling(float shown, int progress) {
     showOffer(false);
     _status->setSpriteFrame("cold_down.png");
     rebuildBar("cold_progress.png", shown);
-    if (progress < shown) CFunctionalManager::getInstance()->playEffectSound("cooldown.mp3");
+    if (progress < shown) GameSound::play("cooldown.mp3");
     animateBar(shown, static_cast<float>(progress), kCoolSeconds, false);
     if (progress == 0) _coolingDown = false;
 }

@@ -13,8 +13,8 @@
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/play/PlayEffects.h"
-#include "shell/CFunctionalManager.h"
 #include "shell/GameConstants.h"
+#include "shell/GameSound.h"
 #include "shell/Navigator.h"
 
 using tidewick::kEventUpdateUserData;
@@ -33,7 +33,7 @@ bool TimeOfferPopup::init(Screen screen) {
     bindButton(kTwentySeconds, 20, 2000);
     static_cast<fw::ui::Button*>(_panel->getChildByTag(kNoThanks))
         ->addClickEventListener([](fw::Ref*) {
-            CFunctionalManager::getInstance()->playEffectSound("close_menu.mp3");
+            GameSound::play(GameSound::kClose);
             Navigator::showResult();
         });
     PlayEffects::popIn(_panel);
@@ -51,7 +51,7 @@ void TimeOfferPopup::bindButton(int tag, int seconds, int price) {
 }
 
 void TimeOfferPopup::buyTime(int seconds, int price) {
-    CFunctionalManager::getInstance()->playEffectSound("click.mp3");
+    GameSound::click();
     if (!GameDataManager::getInstance()->buySeconds(seconds, price)) {
         Navigator::openShop(fw::Director::getInstance()->getRunningScene(),
                             Navigator::ShopTab::Coins, kShopZOrder);
