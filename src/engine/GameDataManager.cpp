@@ -620,25 +620,30 @@ CardNews GameDataManager::showCard(int card, MarkShowing marks) {
     for (int position = 0; position < kCellsPerCard; ++position) {
         BingoBall& cell = *checkerBalls[card * kCellsPerCard + position];
         if (!cell.isDaubed || marks == MarkShowing::kHidden)
-            news.cells[position] = showNumberCell(cell, marks);
+            showNumberCell(cell, marks, news.cells[position]);
         else if (!cell.inBingo)
             news.bingoCellCredited |= showDaub(card, cell, news.cells[position]);
     }
     return news;
 }
 
-// A cell drawn as its number: a wrong tap's shake, and a mark a power-up just placed.
-CellNews GameDataManager::showNumberCell(BingoBall& cell, MarkShowing marks) {
-    CellNews shown;
-    shown.wrongTap = std::exchange(cell.isWrong, false);
-    shown.markPlaced = marks == MarkShowing::kShown && cell.kind != CellKind::kNone &&
-                       std::exchange(cell.byProp, false);
-    return shown;
+// A cell drawn as its number: a wrong tap's shake, and a mark a power-up just placed. A redraw
+// shows most cells unchanged, so a flag is only written when it was set.
+void GameDataManager::showNumberCell(BingoBall& cell, MarkShowing marks, CellNews& shown) {
+    if (cell.isWrong) {
+        shown.wrongTap = true;
+        cell.isWrong = false;
+    }
+    if (cell.byProp && marks == MarkShowing::kShown && cell.kind != CellKind::kNone) {
+        shown.markPlaced = true;
+        cell.byProp = false;
+    }
 }
 
 // A daub outside a claimed pattern: its first showing and its bonus, once; answers whether a
 // bingo cell was counted.
 bool GameDataManager::showDaub(int card, BingoBall& cell, CellNews& shown) {
+    if (cell.isShown && cell.kind == CellKind::kNone) return false;
     shown.credit = creditOf(cell.kind);
     shown.firstDaub = !cell.isShown;
     if (shown.firstDaub) creditFreeCell(cell);

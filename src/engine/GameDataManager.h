@@ -25,7 +25,7 @@ public:
     static constexpr int kMaxCards = 6;
     // The wallet journal's cause of a round's settlement.
     static constexpr const char* kRoundAwardCause = "round award";
-    static constexpr int kCellsPerCard = 25;
+    static constexpr int kCellsPerCard = CardView::kCellsPerCard;
     static constexpr int kCellsPerPage = 50;
     static constexpr int kFreeCell = 12;
     static constexpr int kChapterCount = 12;
@@ -100,7 +100,10 @@ public:
     // What a redraw of `card` shows for the first time, marked shown so that each plays once;
     // a daub shown first credits the free centre, a bingo cell shown counts one bingo.
     CardNews showCard(int card, MarkShowing marks);
-    CardView cardView(int card) const { return CardView(*this, card); }
+    CardView cardView(int card) const {
+        return CardView(*this, card, &checkerBalls[card * kCellsPerCard], checkerBingos[card],
+                        isCardOpen(card));
+    }
     // What a cell of this kind pays when daubed.
     static CellCredit creditOf(CellKind kind);
 
@@ -245,7 +248,7 @@ private:
     void applyHolds();
     // Drops every hold; the clock stands until the next round starts.
     void endRoundClock();
-    static CellNews showNumberCell(BingoBall& cell, MarkShowing marks);
+    static void showNumberCell(BingoBall& cell, MarkShowing marks, CellNews& shown);
     bool showDaub(int card, BingoBall& cell, CellNews& shown);
     void creditFreeCell(BingoBall& cell);
     void creditBingoCell(int card, BingoBall& cell);

@@ -75,7 +75,7 @@ void CheckerDrawer::bindBingoButton() {
     if (!button) return;
     const std::string name = kBingoButtons[std::clamp(_card.bingos(), 0, 3)];
     button->loadTextures(name + ".png", name + "_pressed.png", "", fw::ui::TextureResType::PLIST);
-    button->addClickEventListener([claim = _stage.onClaim](fw::Ref*) { claim(); });
+    button->addClickEventListener(_stage.onClaim);
 }
 
 void CheckerDrawer::drawCell(int position) {

@@ -29,7 +29,7 @@ struct CardStage {
     MarkShowing marks = MarkShowing::kShown;
     CellNumberLabels* numbers = nullptr;
     std::function<void(fw::Ref*)> onCellTap;  // the sender's tag is the cell index
-    std::function<void()> onClaim;
+    std::function<void(fw::Ref*)> onClaim;    // the card's BINGO button
     std::function<void()> onStarLanded;
 };
 

@@ -491,7 +491,7 @@ CardStage PlayGameScene::cardStage(fw::Node* place, int card) {
     stage.marks = markShowing();
     stage.numbers = &_numbers;
     stage.onCellTap = [this](fw::Ref* item) { clickBall(item); };
-    stage.onClaim = [this, card] { claimBingo(card); };
+    stage.onClaim = [this, card](fw::Ref*) { claimBingo(card); };
     stage.onStarLanded = [this] { flushBonusStar(); };
     return stage;
 }
