@@ -1,23 +1,29 @@
-// The play screen mid-round: redrawing one card after a tap, one frame step of a six-card round,
-// and the offscreen render of that frame. A real round from the built assets, on the virtual
-// clock, kept from running out.
+// The play screen: redrawing one card after a tap and the offscreen render of a frame mid-round
+// (a real round from the built assets, on the virtual clock, kept from running out), and a whole
+// six-card round played through taps as a player would, first bingo included, every frame drawn
+// with the software renderer, its update, draw-command building and rasterising timed apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "config/XmlParser.h"
+#include "desktop/RoundAutoplayer.h"
 #include "engine/GameDataManager.h"
 #include "framework/actions/ActionManager.h"
 #include "framework/base/AutoreleasePool.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/base/FrameStepper.h"
 #include "framework/base/InputQueue.h"
 #include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SceneRenderer.h"
+#include "framework/render/sdl/SdlRenderer.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Scene.h"
@@ -26,16 +32,18 @@
 #include "scenes/map/GuideManager.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayGameScene.h"
+#include "scenes/play/TimeOfferPopup.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
 constexpr int64_t kFrameMicros = 16667;
 
-// A six-card round on screen, past its count-down, with a few balls daubed.
-class RoundOnScreen {
+// The game's surroundings for a round: scratch data, silent audio, the built assets, the
+// offscreen renderer and the chapters, torn down afterwards.
+class PlayStage {
 public:
-    RoundOnScreen() {
+    PlayStage() {
         fw::Clock::useVirtual(1767225600LL * 1000000);
         fw::DataDirectory::set(_data.path());
         fw::AudioEngine::useBackend("silent");
@@ -49,9 +57,9 @@ public:
         options.pixelHeight = 750;
         fw::Renderer::install(fw::Renderer::create("software", options));
         XmlParser::createWithFile("chapter.xml");
-        startRound();
+        User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide
     }
-    ~RoundOnScreen() {
+    ~PlayStage() {
         GuideManager::destroyInstance();
         GameDataManager::destroyInstance();
         User::destroyInstance();
@@ -65,6 +73,15 @@ public:
         fw::DataDirectory::set("");
         fw::Clock::useWall();
     }
+
+private:
+    fwtest::TempDirectory _data;
+};
+
+// A six-card round on screen, past its count-down, with a few balls daubed.
+class RoundOnScreen {
+public:
+    RoundOnScreen() { startRound(); }
     void step() {
         fw::Clock::advanceMicros(kFrameMicros);
         fw::Director::getInstance()->mainLoop();
@@ -102,7 +119,6 @@ private:
         return fw::Vec2(box.getMidX(), box.getMidY());
     }
     void startRound() {
-        User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide
         GameDataManager* engine = GameDataManager::getInstance();
         ChapterData* chapter = engine->chapterList[0];
         engine->setChapterData(chapter);
@@ -130,7 +146,7 @@ private:
                 step();
         }
     }
-    fwtest::TempDirectory _data;
+    PlayStage _stage;
 };
 
 void BM_CardRedrawAfterTap(benchmark::State& state) {
@@ -142,21 +158,92 @@ void BM_CardRedrawAfterTap(benchmark::State& state) {
 }
 BENCHMARK(BM_CardRedrawAfterTap)->Unit(benchmark::kMicrosecond);
 
-// A minute of play, a tap every 27 frames as a player's would come: the frames with a daub's
-// redraw, its labels and the ball's flight count in, as do the quiet ones between.
-void BM_SixCardFrameStep(benchmark::State& state) {
-    RoundOnScreen round;
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 60 == 0) round.keepRunning();
-        if (frame % 27 == 0) round.tapLikeAPlayer();
-        round.step();
-    }
-    fw::Director* director = fw::Director::getInstance();
-    state.counters["actions"] =
-        static_cast<double>(director->getActionManager()->getNumberOfRunningActions());
+// Median, 99th percentile and worst of a list of times, in microseconds.
+void reportTimes(benchmark::State& state, const std::string& name, std::vector<double> micros) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&micros](double share) {
+        return micros[std::min(micros.size() - 1, static_cast<size_t>(share * micros.size()))];
+    };
+    state.counters[name + "_median_us"] = at(0.5);
+    state.counters[name + "_p99_us"] = at(0.99);
+    state.counters[name + "_max_us"] = micros.back();
 }
-BENCHMARK(BM_SixCardFrameStep)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+// Times one frame's three parts: the frame step up to the drawing, building the draw commands,
+// rasterising them.
+class FrameTimer {
+public:
+    using Clock = std::chrono::steady_clock;
+    void frameStarts() { _start = Clock::now(); }
+    void draw(fw::Scene* scene) {
+        fw::Renderer& renderer = fw::Renderer::current();
+        const Clock::time_point drawing = Clock::now();
+        fw::SceneRenderer::buildFrame(scene, renderer);
+        const Clock::time_point built = Clock::now();
+        renderer.endFrame();
+        const Clock::time_point done = Clock::now();
+        update.push_back(micros(_start, drawing));
+        building.push_back(micros(drawing, built));
+        rasterising.push_back(micros(built, done));
+        updateAndBuilding.push_back(micros(_start, built));
+    }
+    std::vector<double> update, building, rasterising, updateAndBuilding;
+
+private:
+    static double micros(Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::micro>(to - from).count();
+    }
+    Clock::time_point _start;
+};
+
+constexpr int64_t kLongestRoundFrames = 600 * 60;
+
+bool roundHasEnded() {
+    PlayGameScene* play = tidewick::host::RoundAutoplayer::findPlayLayer();
+    if (play == nullptr) return true;
+    const auto& children = play->getChildren();
+    return std::any_of(children.begin(), children.end(), [](fw::Node* child) {
+        return dynamic_cast<TimeOfferPopup*>(child) != nullptr;
+    });
+}
+
+// One whole six-card round from the moment the screen comes in (its transition included) to
+// the end, played through taps; a fresh round each iteration.
+void BM_SixCardWholeRound(benchmark::State& state) {
+    FrameTimer timer;
+    int bingos = 0;
+    for (auto _ : state) {
+        PlayStage stage;
+        static_cast<fw::SdlRenderer&>(fw::Renderer::current()).setRecordsFrames(true);
+        fw::Director* director = fw::Director::getInstance();
+        director->setFrameDrawer([&timer](fw::Scene* scene) { timer.draw(scene); });
+        GameDataManager* engine = GameDataManager::getInstance();
+        ChapterData* chapter = engine->chapterList[0];
+        engine->setChapterData(chapter);
+        engine->setBet(1);
+        engine->setBallNum(6);
+        director->runWithScene(PlayGameScene::createScene(chapter));
+        fw::FrameStepper stepper;
+        stepper.setBeforeEachFrame([&timer] { timer.frameStarts(); });
+        using tidewick::host::RoundAutoplayer;
+        while (RoundAutoplayer::findPlayLayer() == nullptr && stepper.framesStepped() < 600)
+            stepper.stepFrames(1);
+        // To the end of the round's clock (its extra-time offer) or of the round.
+        RoundAutoplayer player(stepper);
+        while (stepper.framesStepped() < kLongestRoundFrames && !roundHasEnded())
+            player.play(1, RoundAutoplayer::Moment::kRoundOver);
+        for (int bingo : engine->checkerBingos)
+            bingos += bingo;
+    }
+    reportTimes(state, "update", timer.update);
+    reportTimes(state, "build", timer.building);
+    reportTimes(state, "raster", timer.rasterising);
+    reportTimes(state, "update_build", timer.updateAndBuilding);
+    state.counters["frames"] = static_cast<double>(timer.update.size());
+    state.counters["bingos"] = bingos;
+}
+BENCHMARK(BM_SixCardWholeRound)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SixCardFrameRender(benchmark::State& state) {
     RoundOnScreen round;

@@ -1,5 +1,6 @@
 // How long the settings store takes to write a save of 30 changed keys (about what the profile
-// writes on every change): 30 setters and one flush, in a real SQLite file.
+// writes on every change): 30 setters and one flush, in a real SQLite file; and a profile save
+// in which no value changed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/SettingsStore.h"
+#include "profile/User.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -32,5 +34,18 @@ void SettingsFlushOf30ChangedKeys(benchmark::State& state) {
     fw::DataDirectory::set("");
 }
 BENCHMARK(SettingsFlushOf30ChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// The profile saved again with every value as it was (a screen refreshing the profile).
+void ProfileSaveWithNothingChanged(benchmark::State& state) {
+    fwtest::TempDirectory directory;
+    fw::DataDirectory::set(directory.path());
+    User::Instance()->saveUserData();
+    for (auto _ : state)
+        User::Instance()->saveUserData();
+    User::destroyInstance();
+    fw::SettingsStore::destroyInstance();
+    fw::DataDirectory::set("");
+}
+BENCHMARK(ProfileSaveWithNothingChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,9 @@
-// Start-up, headless: from launching the game to the first frame of the map drawn by the
-// offscreen renderer, through the loading scene and its animation on the virtual clock.
+// Start-up, headless, as a scripted run makes it: from launching the game through the loading
+// scene and its animation on the virtual clock (frames stepped, none drawn) to the first frame of
+// the map drawn by the offscreen renderer and written as PNG; against a bare SDL2 start of the
+// same renderer that clears, presents and writes its frame.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +19,7 @@
 #include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/SceneRenderer.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Scene.h"
@@ -66,9 +71,13 @@ void StartUpToTheFirstFrameOfTheMap(benchmark::State& state) {
         game.initGLContextAttrs();
         tidewick::HeadlessRun::prepare();
         game.applicationDidFinishLaunching();
+        fw::Director::getInstance()->setFrameDrawer(nullptr);
         fw::FrameStepper stepper;
         while (!mapIsShown() && stepper.framesStepped() < 60 * 30)
             stepper.stepFrames(1);
+        fw::SceneRenderer::drawScene(fw::Director::getInstance()->getRunningScene(),
+                                     fw::Renderer::current());
+        tidewick::HeadlessRun::writeShot(data.path() + "/map.png");
         frames = static_cast<int>(stepper.framesStepped());
         state.PauseTiming();
         shutDown();
@@ -77,5 +86,22 @@ void StartUpToTheFirstFrameOfTheMap(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(StartUpToTheFirstFrameOfTheMap)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BareSdlStartPresentAndPng(benchmark::State& state) {
+    fwtest::TempDirectory scratch;
+    const std::string path = scratch.path() + "/frame.png";
+    for (auto _ : state) {
+        SDL_Surface* frame =
+            SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+        SDL_SetRenderDrawColor(renderer, 0x0d, 0x3b, 0x66, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        IMG_SavePNG(frame, path.c_str());
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(frame);
+    }
+}
+BENCHMARK(BareSdlStartPresentAndPng)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -92,8 +92,10 @@ void ActionManager::update(float dt) {
     _updating = true;
     // Actions added by a step are appended past `count` and first stepped next frame.
     const size_t count = _entries.size();
+    _steppedLastUpdate = 0;
     for (size_t i = 0; i < count; ++i) {
         if (_entries[i].removed || *_entries[i].paused) continue;
+        ++_steppedLastUpdate;
         RefPtr<Action> action = _entries[i].action;
         action->step(_entries[i].startFrame == _frame ? 0.0f : dt);
         if (!_entries[i].removed && action->isDone()) {

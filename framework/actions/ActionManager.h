@@ -35,6 +35,8 @@ public:
     // Marks the start of a frame: actions added from now on start in this frame.
     void beginFrame() { ++_frame; }
     void update(float dt);
+    // How many actions the last update stepped (a frame that stepped none moved nothing).
+    size_t actionsSteppedLastUpdate() const { return _steppedLastUpdate; }
 
 private:
     struct Entry {
@@ -54,6 +56,7 @@ private:
     std::vector<Entry> _entries;
     std::unordered_map<const Node*, bool> _pausedTargets;
     unsigned long _frame = 0;
+    size_t _steppedLastUpdate = 0;
     bool _updating = false;
     // Removals in progress (stopping an action may remove more actions from inside).
     int _stopping = 0;

@@ -94,6 +94,7 @@ void Director::setNextScene() {
         endRunningScene();
     }
     _runningScene = next;
+    Node::markDirty();
     if (alreadyEntered) return;
     _runningScene->onEnter();
     if (transition == nullptr) _runningScene->onEnterTransitionDidFinish();

@@ -103,6 +103,21 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         removeEventListenersForTarget(child, true);
 }
 
+void EventDispatcher::setInputListenersEnabled(Node* node, bool enabled, bool recursive) {
+    if (node == nullptr) return;
+    for (const char* id :
+         {EventListenerTouchOneByOne::kListenerId, EventListenerKeyboard::kListenerId}) {
+        const auto found = _listeners.find(id);
+        if (found == _listeners.end()) continue;
+        for (auto& listener : found->second) {
+            if (listener->_node == node) listener->setEnabled(enabled);
+        }
+    }
+    if (!recursive) return;
+    for (Node* child : node->getChildren())
+        setInputListenersEnabled(child, enabled, true);
+}
+
 void EventDispatcher::removeAllEventListeners() {
     for (auto& [id, list] : _listeners) {
         for (auto& listener : list) {

@@ -36,6 +36,9 @@ public:
     void removeCustomEventListeners(const std::string& eventName);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeAllEventListeners();
+    // Turns the touch and key listeners bound to `node` (and, recursive, to its whole subtree)
+    // off or on; custom-event listeners are left as they are.
+    void setInputListenersEnabled(Node* node, bool enabled, bool recursive = false);
 
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);

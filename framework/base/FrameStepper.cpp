@@ -14,6 +14,7 @@ void FrameStepper::stepFrames(int frames) {
         ++_frames;
         const int64_t after = _frames * 1000000 / kFramesPerSecond;
         Clock::advanceMicros(after - before);
+        if (_beforeEachFrame) _beforeEachFrame();
         Director::getInstance()->mainLoop();
     }
 }

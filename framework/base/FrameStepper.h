@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace fw {
 
@@ -16,9 +17,12 @@ public:
     // As many whole frames as `seconds` takes, rounded to the nearest frame.
     void stepSeconds(double seconds);
     int64_t framesStepped() const { return _frames; }
+    // Called at the start of every frame step, after the clock moved (benchmarks time frames).
+    void setBeforeEachFrame(std::function<void()> hook) { _beforeEachFrame = std::move(hook); }
 
 private:
     int64_t _frames = 0;
+    std::function<void()> _beforeEachFrame;
 };
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 // The key-value settings store on one SQLite file: values are loaded once into memory, setters
-// change memory, and flush() writes the changed keys in one transaction.
+// change memory, and flush() (or the end of the outermost scope) writes the changed keys in one
+// transaction through statements prepared once.
 #include "framework/platform/SettingsStore.h"
 
 #include <sqlite3.h>
@@ -93,6 +94,44 @@ std::string errorText(sqlite3* db, const std::string& what) {
     return what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
 }
 
+// The statements every commit runs, prepared once on the first commit and kept until the store
+// closes: a commit then costs only the steps, not the parsing.
+struct CommitStatements {
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+
+    bool prepare(sqlite3* db) {
+        const std::pair<sqlite3_stmt**, const char*> sources[] = {
+            {&begin, "BEGIN IMMEDIATE"}, {&commit, "COMMIT"}, {&rollback, "ROLLBACK"},
+            {&upsert, kUpsert},          {&remove, kDelete},
+        };
+        for (const auto& [statement, sql] : sources) {
+            if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+                SQLITE_OK) {
+                finalize();
+                return false;
+            }
+        }
+        return true;
+    }
+    bool prepared() const { return begin != nullptr; }
+    void finalize() {
+        for (sqlite3_stmt** statement : {&begin, &commit, &rollback, &upsert, &remove}) {
+            sqlite3_finalize(*statement);
+            *statement = nullptr;
+        }
+    }
+};
+
+// Runs a statement without results from its start; true when it completed.
+bool run(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -102,10 +141,16 @@ struct SettingsStore::Impl {
     // Keys changed since the last flush; a key no longer in `values` was deleted.
     std::set<std::string> changed;
     bool flushFailureReported = false;
+    CommitStatements statements;
+    // Open transaction scopes, and whether one of them asked for a synced commit.
+    int scopeDepth = 0;
+    bool scopeSynced = false;
+    std::function<void()> commitHook;
 
     ~Impl() { close(); }
 
     void close() {
+        statements.finalize();
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -122,13 +167,18 @@ struct SettingsStore::Impl {
         auto it = values.find(key);
         return it == values.end() ? nullptr : &it->second;
     }
+    // A value equal to the one held changes nothing, so a save of unchanged keys writes nothing.
     void set(const std::string& key, Value value) {
-        values[key] = std::move(value);
+        auto [at, added] = values.try_emplace(key, value);
+        if (!added && at->second == value) return;
+        at->second = std::move(value);
         changed.insert(key);
     }
 
-    bool writeChanges();
-    bool writeOne(sqlite3_stmt* upsert, sqlite3_stmt* remove, const std::string& key);
+    bool commit(bool synced);
+    bool writeChanges(bool synced);
+    bool writeOne(const std::string& key);
+    void reportFailure(const std::string& reason);
 };
 
 std::optional<OpenFailure> SettingsStore::Impl::execute(const char* sql, const char* what) {
@@ -218,26 +268,58 @@ void SettingsStore::Impl::open() {
     if (openAndLoad()) close();
 }
 
-bool SettingsStore::Impl::writeOne(sqlite3_stmt* upsert, sqlite3_stmt* remove,
-                                   const std::string& key) {
+bool SettingsStore::Impl::writeOne(const std::string& key) {
     const Value* value = find(key);
-    sqlite3_stmt* stmt = value != nullptr ? upsert : remove;
+    sqlite3_stmt* stmt = value != nullptr ? statements.upsert : statements.remove;
     sqlite3_reset(stmt);
     bool bound = bindKey(stmt, key) == SQLITE_OK;
     if (value != nullptr) bound = bound && bindValue(stmt, 2, *value) == SQLITE_OK;
     return bound && sqlite3_step(stmt) == SQLITE_DONE;
 }
 
-bool SettingsStore::Impl::writeChanges() {
-    Statement upsert(db, kUpsert);
-    Statement remove(db, kDelete);
-    if (!upsert || !remove || execute("BEGIN IMMEDIATE", "begin")) return false;
-    const bool written = std::all_of(changed.begin(), changed.end(), [&](const std::string& key) {
-        return writeOne(upsert.get(), remove.get(), key);
-    });
-    if (written && !execute("COMMIT", "commit")) return true;
-    execute("ROLLBACK", "rollback");
-    return false;
+// One transaction for every changed key. A synced commit makes SQLite sync the journal before
+// COMMIT answers; every other commit keeps synchronous=NORMAL. The switch is not a prepared
+// statement: SQLite applies a synchronous pragma when it is prepared, not when it runs. The
+// failure is read before the rollback, which would replace SQLite's message with its own.
+bool SettingsStore::Impl::writeChanges(bool synced) {
+    if (!statements.prepared() && !statements.prepare(db)) {
+        reportFailure(errorText(db, "prepare"));
+        return false;
+    }
+    if (synced) {
+        if (auto failure = execute("PRAGMA synchronous=FULL", "synced commit")) {
+            reportFailure(failure->reason);
+            return false;
+        }
+    }
+    bool written = run(statements.begin);
+    written = written && std::all_of(changed.begin(), changed.end(),
+                                     [&](const std::string& key) { return writeOne(key); });
+    written = written && run(statements.commit);
+    if (!written) {
+        reportFailure(errorText(db, "flush failed"));
+        if (!sqlite3_get_autocommit(db)) run(statements.rollback);
+    }
+    for (sqlite3_stmt* statement : {statements.upsert, statements.remove})
+        sqlite3_clear_bindings(statement);
+    if (synced) execute("PRAGMA synchronous=NORMAL", "synchronous");
+    return written;
+}
+
+// Changes stay pending for the next commit; one line per run of failures, not one per call.
+void SettingsStore::Impl::reportFailure(const std::string& reason) {
+    if (flushFailureReported) return;
+    Log::warning(kLogTag, reason);
+    flushFailureReported = true;
+}
+
+bool SettingsStore::Impl::commit(bool synced) {
+    if (changed.empty()) return true;
+    if (db == nullptr) return false;
+    if (!writeChanges(synced)) return false;
+    changed.clear();
+    flushFailureReported = false;
+    return true;
 }
 
 SettingsStore::SettingsStore() : _impl(std::make_unique<Impl>()) {
@@ -311,24 +393,35 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 }
 
 void SettingsStore::deleteValueForKey(const std::string& key) {
-    _impl->values.erase(key);
+    if (_impl->values.erase(key) == 0) return;
     _impl->changed.insert(key);
 }
 
 bool SettingsStore::flush() {
-    if (_impl->changed.empty()) return true;
-    if (_impl->db == nullptr) return false;
-    if (_impl->writeChanges()) {
-        _impl->changed.clear();
-        _impl->flushFailureReported = false;
-        return true;
-    }
-    // Changes stay pending for the next flush; one line per run of failures, not one per call.
-    if (!_impl->flushFailureReported) {
-        Log::warning(kLogTag, errorText(_impl->db, "flush failed"));
-        _impl->flushFailureReported = true;
-    }
-    return false;
+    if (_impl->scopeDepth > 0) return true;  // the outermost scope commits
+    return _impl->commit(false);
+}
+
+void SettingsStore::openScope(bool synced) {
+    ++_impl->scopeDepth;
+    _impl->scopeSynced = _impl->scopeSynced || synced;
+}
+
+bool SettingsStore::closeScope() {
+    if (_impl->scopeDepth == 0 || --_impl->scopeDepth > 0) return true;
+    const bool synced = _impl->scopeSynced;
+    _impl->scopeSynced = false;
+    return _impl->commit(synced);
+}
+
+void SettingsStore::setCommitHook(std::function<void()> hook) {
+    _impl->commitHook = std::move(hook);
+    if (_impl->db == nullptr) return;
+    int (*callHook)(void*) = [](void* impl) {
+        static_cast<Impl*>(impl)->commitHook();
+        return 0;  // the commit goes on
+    };
+    sqlite3_commit_hook(_impl->db, _impl->commitHook ? callHook : nullptr, _impl.get());
 }
 
 void SettingsStore::forEachValue(

@@ -1,6 +1,7 @@
 // The key-value settings store: one SQLite file, "settings.db", in the data directory, with the
 // fixed schema settings(key TEXT PRIMARY KEY NOT NULL, value). Setters change memory; flush()
-// writes every changed key in one transaction (WAL journal, synchronous=NORMAL). A file that
+// writes every changed key in one transaction (WAL journal, synchronous=NORMAL); inside a
+// SettingsScope the flushes wait for the scope's end, which commits once. A file that
 // cannot be opened or read is moved aside as "settings.db.corrupt-<time>", reported once in the
 // log, and play goes on with a fresh store. Keys are always bound parameters, never SQL text.
 #pragma once
@@ -41,12 +42,21 @@ public:
         const std::function<void(const std::string& key, const StoredValue& value)>& visit) const;
 
     // Writes every key changed since the last flush in one transaction; true when it committed.
+    // Inside a scope it writes nothing and answers true: the outermost scope's end commits.
     bool flush();
+
+    // Calls `hook` inside every commit, before the commit is final (tests end the process there
+    // to see what a commit cut short leaves); an empty hook removes it.
+    void setCommitHook(std::function<void()> hook);
 
     ~SettingsStore();
 
 private:
+    friend class SettingsScope;
     SettingsStore();
+    void openScope(bool synced);
+    // Answers whether the outermost scope's commit succeeded (true for an inner scope).
+    bool closeScope();
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

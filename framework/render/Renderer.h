@@ -72,8 +72,12 @@ public:
     virtual void beginTarget(TextureHandle target, const Rect& designArea) = 0;
     virtual void endTarget() = 0;
 
-    // The screen lost what it showed (a window uncovered): the next frame is drawn in full.
-    virtual void invalidate() {}
+    // The screen lost what it showed (a window uncovered or resized): the next frame is drawn
+    // in full.
+    virtual void invalidate() { _frameStamp = 0; }
+    // What the last frame drawn showed, as its drawer stamped it; 0 for nothing yet or lost.
+    unsigned long frameStamp() const { return _frameStamp; }
+    void setFrameStamp(unsigned long stamp) { _frameStamp = stamp; }
 
     // The last finished frame (the window backend: what was drawn before present); false when
     // this backend keeps no pixels.
@@ -89,6 +93,7 @@ protected:
 private:
     Size _designSize{1334, 750};
     unsigned long _drawCalls = 0;
+    unsigned long _frameStamp = 0;
 };
 
 }  // namespace fw

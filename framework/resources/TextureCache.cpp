@@ -4,6 +4,7 @@
 #include "framework/base/Log.h"
 #include "framework/render/Image.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/ResourcePreload.h"
 
 namespace fw {
 namespace {
@@ -31,6 +32,11 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     if (filename.empty()) return nullptr;
     const std::string key = keyFor(filename);
     if (Texture2D* cached = getTextureForKey(key)) return cached;
+    // Decoded ahead and still kept by a preload: back into the cache, not decoded again.
+    if (Texture2D* preloaded = ResourcePreload::find(key)) {
+        _textures[key] = preloaded;
+        return preloaded;
+    }
     Image image;
     if (key == filename && !FileUtils::getInstance()->isFileExist(filename)) {
         Log::warning("texture", "missing picture \"" + filename + "\"");

@@ -64,6 +64,7 @@ ClippingNode::~ClippingNode() {
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == _stencil.get()) return;
+    markDirty();
     if (_stencil && _stencil->isRunning()) _stencil->onExit();
     _stencil = stencil;
     if (_stencil && isRunning()) _stencil->onEnter();

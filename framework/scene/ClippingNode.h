@@ -20,9 +20,15 @@ public:
     void setStencil(Node* stencil);
     Node* getStencil() const { return _stencil.get(); }
     // 1 (the default) takes the stencil's whole box; below 1, only its solid pixels.
-    void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
+    void setAlphaThreshold(float threshold) {
+        _alphaThreshold = threshold;
+        markDirty();
+    }
     float getAlphaThreshold() const { return _alphaThreshold; }
-    void setInverted(bool inverted) { _inverted = inverted; }
+    void setInverted(bool inverted) {
+        _inverted = inverted;
+        markDirty();
+    }
     bool isInverted() const { return _inverted; }
 
     // The stencil's rectangle in design space, for a node drawn with `toWorld`.

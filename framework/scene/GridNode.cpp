@@ -21,6 +21,7 @@ bool GridNode::init(int columns, int rows) {
 void GridNode::setGridSize(int columns, int rows) {
     _columns = std::max(1, columns);
     _rows = std::max(1, rows);
+    markDirty();
 }
 
 bool GridNode::prepareTarget(const Rect& area) {

@@ -24,7 +24,10 @@ public:
     void setGridSize(int columns, int rows);
     int getColumns() const { return _columns; }
     int getRows() const { return _rows; }
-    void setTileScale(TileScale scale) { _tileScale = std::move(scale); }
+    void setTileScale(TileScale scale) {
+        _tileScale = std::move(scale);
+        markDirty();
+    }
     bool isGridActive() const { return static_cast<bool>(_tileScale); }
 
     // Draws whatever `drawContent` draws inside `area` (design space) through the grid.

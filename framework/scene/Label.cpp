@@ -239,6 +239,7 @@ void Label::setLineHeight(float height) {
 }
 
 void Label::updateContent() {
+    markDirty();
     _textTexture = nullptr;
     _glyphs.clear();
     if (!_fntFile.empty()) {

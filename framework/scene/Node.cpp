@@ -15,10 +15,12 @@ namespace fw {
 namespace {
 
 unsigned long g_sceneGraphVersion = 1;
+unsigned long g_drawVersion = 1;
 unsigned long g_nextArrival = 1;
 
 void structureChanged() {
     ++g_sceneGraphVersion;
+    ++g_drawVersion;
 }
 
 Scheduler& scheduler() {
@@ -49,6 +51,14 @@ Node::~Node() {
 
 unsigned long Node::sceneGraphVersion() {
     return g_sceneGraphVersion;
+}
+
+unsigned long Node::drawVersion() {
+    return g_drawVersion;
+}
+
+void Node::markDirty() {
+    ++g_drawVersion;
 }
 
 void Node::collectInDrawOrder(Node* root, std::vector<Node*>& out) {
@@ -269,6 +279,7 @@ Rect Node::getBoundingBox() const {
 // --- Look -----------------------------------------------------------------------------------
 
 void Node::setVisible(bool visible) {
+    if (visible != _visible) markDirty();
     _visible = visible;
 }
 
@@ -281,6 +292,7 @@ void Node::setOpacity(uint8_t opacity) {
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
+    markDirty();
     if (!_cascadeOpacity) return;
     for (Node* child : _children)
         child->updateDisplayedOpacity(_displayedOpacity);
@@ -297,6 +309,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor = {static_cast<uint8_t>(_realColor.r * parentColor.r / 255),
                        static_cast<uint8_t>(_realColor.g * parentColor.g / 255),
                        static_cast<uint8_t>(_realColor.b * parentColor.b / 255)};
+    markDirty();
     if (!_cascadeColor) return;
     for (Node* child : _children)
         child->updateDisplayedColor(_displayedColor);

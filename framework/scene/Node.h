@@ -58,6 +58,12 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     // Bumped on every change of structure or order anywhere in any tree.
     static unsigned long sceneGraphVersion();
+    // Bumped whenever any node's pixels may have changed (look, transform, picture, text) and
+    // on every change of structure: a frame drawn at the same version would look the same.
+    static unsigned long drawVersion();
+    // Something drawn changed: the next frame is drawn. Every setter that changes pixels calls
+    // it, in this class and in the drawing subclasses, as does a change of scene.
+    static void markDirty();
     // `root` and everything under it in the order drawn: children with z-order below zero,
     // then the node, then its other children. The last one is drawn on top.
     static void collectInDrawOrder(Node* root, std::vector<Node*>& out);
@@ -169,7 +175,10 @@ protected:
     void insertChild(Node* child, int localZOrder);
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
-    void markTransformDirty() { _transformDirty = true; }
+    void markTransformDirty() {
+        _transformDirty = true;
+        markDirty();
+    }
     // The displayed colour with the displayed opacity, as drawing nodes tint with.
     Color4B displayedColor4B() const { return Color4B(_displayedColor, _displayedOpacity); }
 

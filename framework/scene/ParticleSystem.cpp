@@ -118,6 +118,7 @@ bool ParticleSystem::initWithDescription(const Description& description) {
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
+    markDirty();
     _texture = texture;
     if (texture == nullptr) return;
     _textureRect = Rect(Vec2(), texture->getContentSize());
@@ -127,6 +128,7 @@ void ParticleSystem::setTexture(Texture2D* texture) {
 
 void ParticleSystem::setDisplayFrame(SpriteFrame* frame) {
     if (frame == nullptr) return;
+    markDirty();
     _texture = frame->getTexture();
     _textureRect = frame->getRect();
     _uv = DrawContext::uvForRect(_textureRect, _texture->getPixelsWide(), _texture->getPixelsHigh(),
@@ -135,12 +137,14 @@ void ParticleSystem::setDisplayFrame(SpriteFrame* frame) {
 
 void ParticleSystem::setTotalParticles(int count) {
     _description.maxParticles = std::max(0, count);
+    markDirty();
     if (_particles.size() > static_cast<size_t>(_description.maxParticles)) {
         _particles.resize(static_cast<size_t>(_description.maxParticles));
     }
 }
 
 void ParticleSystem::resetSystem() {
+    markDirty();
     _active = true;
     _elapsed = 0;
     _emitCounter = 0;
@@ -238,6 +242,8 @@ void ParticleSystem::update(float dt) {
         _elapsed += dt;
         if (_description.duration >= 0 && _elapsed >= _description.duration) stopSystem();
     }
+    // Living particles move every step; an idle emitter with none left changes nothing.
+    if (!_particles.empty() || _active) markDirty();
     for (Particle& particle : _particles)
         step(particle, dt);
     std::erase_if(_particles, [](const Particle& p) { return p.timeToLive <= 0; });

@@ -36,10 +36,12 @@ void ProgressTimer::setSprite(Sprite* sprite) {
 
 void ProgressTimer::setPercentage(float percentage) {
     _percentage = std::clamp(percentage, 0.0f, 100.0f);
+    markDirty();
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
     _midpoint = Vec2(std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f));
+    markDirty();
 }
 
 Rect ProgressTimer::getShownRect() const {

@@ -16,7 +16,10 @@ public:
 
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return _sprite.get(); }
-    void setType(Type type) { _type = type; }
+    void setType(Type type) {
+        _type = type;
+        markDirty();
+    }
     Type getType() const { return _type; }
     // 0 to 100; values outside are held to the range.
     void setPercentage(float percentage);
@@ -26,7 +29,10 @@ public:
     void setMidpoint(const Vec2& midpoint);
     const Vec2& getMidpoint() const { return _midpoint; }
     // How much each axis follows the percentage: (1, 0) horizontal, (0, 1) vertical.
-    void setBarChangeRate(const Vec2& rate) { _barChangeRate = rate; }
+    void setBarChangeRate(const Vec2& rate) {
+        _barChangeRate = rate;
+        markDirty();
+    }
     const Vec2& getBarChangeRate() const { return _barChangeRate; }
 
     // The part of the content shown now (node space).

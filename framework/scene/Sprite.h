@@ -52,8 +52,14 @@ public:
     // name, else nothing (a gap in the sequence; the content size stays).
     void setDisplayFrame(SpriteFrame* frame) override;
 
-    void setFlippedX(bool flipped) { _flippedX = flipped; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    void setFlippedX(bool flipped) {
+        _flippedX = flipped;
+        markDirty();
+    }
+    void setFlippedY(bool flipped) {
+        _flippedY = flipped;
+        markDirty();
+    }
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 

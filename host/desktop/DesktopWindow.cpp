@@ -142,6 +142,7 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event) {
             if (fw::View* view = fw::Director::getInstance()->getView()) {
                 view->setFrameSize(fw::Size(event.window.data1, event.window.data2));
             }
+            fw::Renderer::current().invalidate();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             fw::Renderer::current().invalidate();

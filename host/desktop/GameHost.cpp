@@ -37,6 +37,7 @@
 #include "framework/render/SceneRenderer.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
+#include "framework/resources/ResourcePreload.h"
 #include "host/bridge/native/NativeHostBackend.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSettings.h"
@@ -182,6 +183,7 @@ int GameHost::runScript() {
         std::fprintf(stderr, "tidewick: cannot read the script %s\n", _options.scriptFile.c_str());
         return ScriptRunner::kLineNotRunnable;
     }
+    fw::ResourcePreload::setDecodeBeforeGoingOn(true);
     fw::Clock::useVirtual(_options.clockEpochSeconds.value_or(kDefaultScriptEpochSeconds) *
                               1000000 +
                           RunSeed::clockOffsetMicros(_options.seed));

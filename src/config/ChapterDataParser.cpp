@@ -1,46 +1,38 @@
 // Parses a "chapterData" element into a ChapterData record; missing attributes keep defaults.
 #include "config/ChapterDataParser.h"
 
+#include "config/AttributeTable.h"
 #include "config/ChapterData.h"
 #include "config/XmlContentNode.h"
 
 namespace {
 
-struct TextAttribute {
-    const char* name;
-    std::string ChapterData::*field;
-};
-struct NumberAttribute {
-    const char* name;
-    int ChapterData::*field;
-};
-struct ListAttribute {
-    const char* name;
-    std::vector<int> ChapterData::*field;
-};
-
-const TextAttribute kTexts[] = {
-    {"cardBgName", &ChapterData::cardBgName},
-    {"bgName", &ChapterData::bgName},
-    {"puzzleName", &ChapterData::puzzleName},
-    {"jackpotkey", &ChapterData::jackpotkey},
-    {"bonustimekey", &ChapterData::bonustimekey},
-    {"puzzlepieceskey", &ChapterData::puzzlepieceskey},
-    {"puzzleAwardYetKey", &ChapterData::puzzleAwardYetKey},
-    {"bonusstarkey", &ChapterData::bonusstarkey},
-    {"bonusawardkey", &ChapterData::bonusawardkey},
-};
-const NumberAttribute kNumbers[] = {
-    {"limitLevel", &ChapterData::limitLevel}, {"bonustime", &ChapterData::bonustime},
-    {"jackpot", &ChapterData::jackpot},       {"puzzlepieces", &ChapterData::puzzlepieces},
-    {"defaultbet", &ChapterData::defaultbet}, {"puzzleAward", &ChapterData::puzzleAward},
-    {"jackpotbet", &ChapterData::jackpotbet}, {"blackoutbet", &ChapterData::blackoutbet},
-};
-const ListAttribute kLists[] = {
-    {"bets", &ChapterData::bets},
-    {"gemAward", &ChapterData::gemAward},
-    {"coinAward", &ChapterData::coinAward},
-};
+const AttributeTable<ChapterData>& chapterAttributes() {
+    using C = ChapterData;
+    static const AttributeTable<ChapterData> table = {
+        {.name = "cardBgName", .text = &C::cardBgName},
+        {.name = "bgName", .text = &C::bgName},
+        {.name = "puzzleName", .text = &C::puzzleName},
+        {.name = "jackpotkey", .text = &C::jackpotkey},
+        {.name = "bonustimekey", .text = &C::bonustimekey},
+        {.name = "puzzlepieceskey", .text = &C::puzzlepieceskey},
+        {.name = "puzzleAwardYetKey", .text = &C::puzzleAwardYetKey},
+        {.name = "bonusstarkey", .text = &C::bonusstarkey},
+        {.name = "bonusawardkey", .text = &C::bonusawardkey},
+        {.name = "limitLevel", .number = &C::limitLevel},
+        {.name = "bonustime", .number = &C::bonustime},
+        {.name = "jackpot", .number = &C::jackpot},
+        {.name = "puzzlepieces", .number = &C::puzzlepieces},
+        {.name = "defaultbet", .number = &C::defaultbet},
+        {.name = "puzzleAward", .number = &C::puzzleAward},
+        {.name = "jackpotbet", .number = &C::jackpotbet},
+        {.name = "blackoutbet", .number = &C::blackoutbet},
+        {.name = "bets", .list = &C::bets},
+        {.name = "gemAward", .list = &C::gemAward},
+        {.name = "coinAward", .list = &C::coinAward},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -48,15 +40,9 @@ void ChapterDataParser::parserAttr(XmlContentNode* node, fw::Ref* record) {
     SampleParser::parserAttr(node, record);
     auto* chapter = dynamic_cast<ChapterData*>(record);
     if (chapter == nullptr) return;
-    for (const auto& [name, field] : kTexts)
-        readText(node, name, chapter->*field);
-    if (node->getAttr("bonustimekey") != nullptr) {
+    chapterAttributes().read(*node, *chapter);
+    if (node->getAttr("bonustimekey"))
         chapter->requestYetKey = "requestYet" + chapter->bonustimekey;
-    }
-    for (const auto& [name, field] : kNumbers)
-        readNumber(node, name, chapter->*field);
-    for (const auto& [name, field] : kLists)
-        readNumberList(node, name, chapter->*field);
 }
 
 fw::Ref* ChapterDataParser::loadObj() {

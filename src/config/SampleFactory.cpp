@@ -33,8 +33,14 @@ Sample* SampleFactory::createSample(int sid) const {
 }
 
 void SampleFactory::parserChild(XmlContentNode* node, fw::Ref* record) {
+    // Records of one kind come in runs: the registry is asked once per run.
+    const std::string* lastName = nullptr;
+    Parser* parser = nullptr;
     for (const auto& child : node->children) {
-        Parser* parser = XmlParser::findParser(child->elementName);
+        if (lastName == nullptr || *lastName != child->elementName) {
+            parser = XmlParser::findParser(child->elementName);
+            lastName = &child->elementName;
+        }
         if (parser == nullptr) continue;
         setSample(dynamic_cast<Sample*>(parser->parser(child)));
     }

@@ -47,9 +47,7 @@ void XmlParser::startElement(void* context, const char* tagName, const char** at
     currentElement = node;
     ++depth;
     node->elementName = tagName;
-    for (const char** pair = attributes; pair != nullptr && pair[0] != nullptr; pair += 2) {
-        node->attributes[pair[0]] = pair[1] != nullptr ? pair[1] : "";
-    }
+    node->setAttributes(attributes);
 }
 
 void XmlParser::endElement(void* context, const char* tagName) {

@@ -9,11 +9,13 @@
 
 #include "config/ChapterData.h"
 #include "config/ChapterDataFactory.h"
+#include "engine/StarPrize.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Log.h"
 #include "framework/platform/HttpClient.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/platform/SettingsStore.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
@@ -567,6 +569,8 @@ void GameDataManager::prepareRound(ChapterData* chapter, int betLevel, int cards
 }
 
 DaubOutcome GameDataManager::tapCell(int cellIndex, bool ballInView) {
+    // A daub (the pot, a star and its timer) is saved as one commit.
+    fw::SettingsScope scope;
     DaubOutcome outcome;
     if (checkBall(cellIndex)) {
         const int card = cellIndex / kCellsPerCard;
@@ -683,14 +687,7 @@ bool GameDataManager::takeFirstStarTip() {
 
 int GameDataManager::payStarPrize() {
     noBonusStar = true;
-    if (!chapterData) return 0;
-    const int pot = chapterData->bonusPot;
-    User::Instance()->addCoins(pot, "prize");
-    chapterData->bonusStars = 0;
-    chapterData->bonusEndTime = 0;
-    chapterData->bonusPot = ChapterData::kDefaultBonusPot;
-    chapterData->saveLocalData();
-    return pot;
+    return chapterData ? StarPrize::pay(*chapterData) : 0;
 }
 
 bool GameDataManager::isBonusOverDue() const {
@@ -716,7 +713,10 @@ bool GameDataManager::extendBonusTimer() {
     User* user = User::Instance();
     const int price = bonusExtensionPrice();
     if (!chapterData || user->chips < price) return false;
+    // The hour bought is saved with its price.
+    fw::SettingsScope scope;
     chapterData->SetBonusTime(kBonusExtensionSeconds, false);
+    chapterData->saveLocalData();
     user->addChips(-price, "bonus hour");
     return true;
 }
@@ -728,6 +728,7 @@ void GameDataManager::dropExpiredBonusStars(ChapterData& chapter) {
 // ---- results, jackpots, helpers --------------------------------------------------------------
 
 void GameDataManager::fillUserData() {
+    fw::SettingsScope scope;
     User* user = User::Instance();
     user->addChips(winChips, kRoundAwardCause);
     user->addCoins(winCoins, kRoundAwardCause);
@@ -889,6 +890,8 @@ bool GameDataManager::hasAnyOtherPropInStock(int exceptId) const {
 // animation make one use between them: the first one empties the meter for the other.
 bool GameDataManager::useProp() {
     if (!isPropId(currentProp) || chargeLevel != kFullCharge) return false;
+    // The daubs it makes and the stock it takes are one commit.
+    fw::SettingsScope scope;
     const int start = (currentPage - 1) * kCellsPerPage;
     const int size = std::min(ballNum - start, kCellsPerPage);
     const int needed = isBallProp(currentProp) ? currentProp - idOf(CellKind::kTime) : 1;
@@ -949,7 +952,7 @@ void GameDataManager::finishPropUse() {
 // ---- server time -----------------------------------------------------------------------------
 
 void GameDataManager::getSpecialBonusTime() {
-    std::string host = fw::SettingsStore::getInstance()->getStringForKey(kServerTimeHostKey);
+    std::string host = serverTimeHost;
     if (!isHttpAddress(host)) {
         failServerTime(host.empty() ? "no server-time host is set"
                                     : "not an http address: " + host);

@@ -40,8 +40,9 @@ public:
     static constexpr int roundSeconds[kMaxCards] = {60, 75, 90, 105, 120, 135};
     // Percent chance of a bonus star in a deal, by the chapter's collected stars (capped at 5).
     static constexpr int starChance[6] = {100, 50, 25, 10, 1, 0};
-    // Settings key of the server-time host ("http://host[:port]"); no host is built in.
-    static constexpr const char* kServerTimeHostKey = "serverTimeHost";
+    // The server-time host of this run ("http://host[:port]"), from the host's settings; no
+    // host is built in, and none is kept in the player's store.
+    inline static std::string serverTimeHost;
     static constexpr const char* kServerTimePath = "/cgi-bin/cgi_svrtime";
 
     static GameDataManager* getInstance();

@@ -9,6 +9,7 @@
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
 #include "framework/base/Log.h"
+#include "framework/platform/SettingsScope.h"
 #include "profile/User.h"
 
 namespace {
@@ -95,7 +96,15 @@ ResultAwards::BoxPrize ResultAwards::drawBoxPrize() {
     return prize;
 }
 
+int ResultAwards::settleRound(GameDataManager& engine) {
+    fw::SettingsScope scope;
+    const int bingos = computePayout(engine);
+    engine.fillUserData();
+    return bingos;
+}
+
 void ResultAwards::payBox(const BoxPrize& prize) {
+    fw::SettingsScope scope;
     User* user = User::Instance();
     user->addChips(prize.chips, "box");
     user->addCoins(prize.coins, "box");
@@ -112,6 +121,7 @@ void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
 }
 
 void ResultAwards::settleRemaining(GameDataManager& engine) {
+    fw::SettingsScope scope;
     for (; engine.winBoxes > 0; --engine.winBoxes)
         payBox(drawBoxPrize());
     ChapterData* chapter = engine.chapterData.get();
@@ -147,6 +157,7 @@ void ResultAwards::markPuzzleComplete(ChapterData& chapter) {
 }
 
 void ResultAwards::payCompletedPuzzle(ChapterData& chapter) {
+    fw::SettingsScope scope;
     chapter.puzzleCount += 1;
     chapter.saveLocalData();
     User::Instance()->addChips(chapter.puzzleAward, kPuzzleCause);

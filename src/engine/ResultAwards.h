@@ -28,15 +28,18 @@ public:
     // Adds the cards' awards to the engine's tallies, empties and saves a won jackpot, applies
     // the multiple and adds the round's bingos to the bingo total, which it answers.
     static int computePayout(GameDataManager& engine);
+    // The round's settlement as one save: the payout computed and the profile credited with the
+    // round's chips, coins and experience. Answers the bingo total.
+    static int settleRound(GameDataManager& engine);
     // A random box prize: 800 to 1800 coins 7001 times in 10000, else 5 to 10 chips.
     static BoxPrize drawBoxPrize();
-    // Pays a box prize into the profile (chips first, then coins).
+    // Pays a box prize into the profile (chips first, then coins), in one save.
     static void payBox(const BoxPrize& prize);
     // One won piece in the settlement form: the count rises; a new piece index is drawn while the
     // count is within the total; reaching the total pays the puzzle award once. No save.
     static void applyPuzzlePiece(ChapterData& chapter);
-    // Pays every box and piece still counted in the engine's tallies, then saves the chapter so
-    // that the pieces survive a restart.
+    // Pays every box and piece still counted in the engine's tallies and saves the chapter so
+    // that the pieces survive a restart, all in one save.
     static void settleRemaining(GameDataManager& engine);
 
     // The result screen's payout one step at a time, as it shows it.
@@ -49,6 +52,7 @@ public:
     static void layPiece(GameDataManager& engine, ChapterData& chapter);
     // The last piece is laid: the puzzle's award waits for its prompt to close.
     static void markPuzzleComplete(ChapterData& chapter);
-    // The completion prompt closed: the count passes the total and the award is paid, saved.
+    // The completion prompt closed: the count passes the total and the award is paid, in one
+    // save.
     static void payCompletedPuzzle(ChapterData& chapter);
 };

@@ -10,6 +10,7 @@
 #include "engine/GameDataManager.h"
 #include "engine/ResultAwards.h"
 #include "framework/base/Clock.h"
+#include "framework/platform/SettingsScope.h"
 #include "profile/User.h"
 
 RoundRunner::RoundRunner(RoundRunnerSettings settings)
@@ -153,6 +154,8 @@ RoundPayout RoundRunner::payOut(GameDataManager& engine) {
     ChapterData* chapter = engine.chapterData.get();
     const int jackpotBefore = chapter != nullptr ? chapter->currentJackpot : 0;
     const bool puzzleDoneBefore = chapter != nullptr && chapter->puzzleAwardYet;
+    // The result screen's settlement, split so that the tallies it empties can be read between.
+    fw::SettingsScope scope;
     ResultAwards::computePayout(engine);
     RoundPayout payout;
     payout.experience = engine.winXp;

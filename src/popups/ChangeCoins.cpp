@@ -8,6 +8,7 @@
 
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/ui/Button.h"
@@ -109,8 +110,11 @@ void ChangeCoins::sliderCallBack(fw::Ref* sender, int event) {
 void ChangeCoins::change(fw::Ref*) {
     GameSound::click();
     User* user = User::Instance();
-    user->addChips(-chipsToChange, "exchange");
-    user->addCoins(coinsToGet, "exchange");
+    {
+        fw::SettingsScope scope;
+        user->addChips(-chipsToChange, "exchange");
+        user->addCoins(coinsToGet, "exchange");
+    }
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);
     close(false);

@@ -86,9 +86,7 @@ void EarnPrompt::addVideoButton() {
     _videoButton = fw::ui::Button::create(kVideoPicture, kVideoPicture, kVideoOffPicture);
     _videoButton->setPosition(226, 100);
     _videoButton->setEnabled(CFunctionalManager::adVideoIsVisible);
-    _videoButton->addClickEventListener([this](fw::Ref* sender) {
-        if (!_closing) showAdVideo(sender);
-    });
+    _videoButton->addClickEventListener([this](fw::Ref* sender) { showAdVideo(sender); });
     _panel->addChild(_videoButton, 0, kVideoTag);
 }
 
@@ -96,9 +94,7 @@ void EarnPrompt::addOffers() {
     for (int app = 1; app <= tidewick::kPromotedAppCount; ++app) {
         const char* picture = kOfferPictures[app - 1];
         auto* offer = fw::ui::Button::create(picture, picture);
-        offer->addClickEventListener([this](fw::Ref* sender) {
-            if (!_closing) clickInstallApp(sender);
-        });
+        offer->addClickEventListener([this](fw::Ref* sender) { clickInstallApp(sender); });
         _panel->addChild(offer, 0, kFirstOfferTag + app - 1);
         _offers[app - 1] = offer;
     }
@@ -183,8 +179,7 @@ void EarnPrompt::showAdVideo(fw::Ref* sender) {
 }
 
 void EarnPrompt::close() {
-    if (_closing) return;
-    _closing = true;
+    if (!beginClosing()) return;
     PopAnimation::popOut(_panel, 0.0f, [this] {
         fw::RefPtr<EarnPrompt> self(this);
         GameSound::click();

@@ -57,5 +57,4 @@ private:
     fw::ui::Button* _videoButton = nullptr;
     fw::ui::Button* _offers[3] = {nullptr, nullptr, nullptr};
     fw::Label* _emptyText = nullptr;
-    bool _closing = false;
 };

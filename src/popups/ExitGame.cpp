@@ -58,7 +58,7 @@ bool ExitGame::init() {
 // must then find no prompt open. A prompt that closed itself has said so already, and a newer
 // one may be open by the time this one is freed.
 ExitGame::~ExitGame() {
-    if (!_closing) isExistent = false;
+    if (!isClosing()) isExistent = false;
 }
 
 void ExitGame::addButtons() {
@@ -75,8 +75,7 @@ void ExitGame::addButtons() {
     _panel->addChild(no, 1, kNoTag);
     auto* yes = makeButton(kYesPicture, "Yes");
     yes->setPosition(520, 60);
-    yes->addClickEventListener([this](fw::Ref*) {
-        if (_closing) return;
+    yes->addClickEventListener([](fw::Ref*) {
         GameSound::click();
         CFunctionalManager::getInstance()->exitGame();
     });
@@ -89,8 +88,7 @@ void ExitGame::addButtons() {
 }
 
 void ExitGame::close() {
-    if (_closing) return;
-    _closing = true;
+    if (!beginClosing()) return;
     PopAnimation::popOut(_panel, 0.0f, [this] {
         fw::RefPtr<ExitGame> self(this);
         GameSound::click();

@@ -31,5 +31,4 @@ private:
     void close();
 
     fw::Sprite* _panel = nullptr;
-    bool _closing = false;
 };

@@ -47,39 +47,48 @@ struct Sunshine {
 };
 const Sunshine kSunshine[] = {{"level_up_sunshine.png", 90}, {"level_up_sunshine2.png", -90}};
 
-// The level whose prompt is showing: the oldest one not yet announced.
-int announcedLevel() {
-    User* user = User::Instance();
-    return user->level - user->levelUpPending;
+bool isShowingOn(fw::Node* parent) {
+    for (fw::Node* child : parent->getChildren()) {
+        if (dynamic_cast<LevelUpPrompt*>(child) != nullptr) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void LevelUpPrompt::showLevelUpAni() {
-    User* user = User::Instance();
     fw::Scene* scene = fw::Director::getInstance()->getRunningScene();
-    if (user->levelUpPending <= 0 || !scene) {
+    if (User::Instance()->levelUpPending <= 0 || !scene) {
         fw::Log::warning("LevelUpPrompt", "no level-up waiting or no scene to show it on");
         return;
     }
-    --user->levelUpPending;
-    LevelUpPrompt* prompt = create(user->level, user->levelUpPending);
+    showOn(scene);
+}
+
+void LevelUpPrompt::announcePending(fw::Node* screen) {
+    if (User::Instance()->levelUpPending > 0 && screen != nullptr) showOn(screen);
+}
+
+// One prompt at a time: the one showing opens the next as it closes.
+void LevelUpPrompt::showOn(fw::Node* parent) {
+    if (isShowingOn(parent)) return;
+    LevelUpPrompt* prompt = create(User::Instance()->nextAnnouncedLevel());
     if (!prompt) return;
     prompt->startCelebration();
-    scene->addChild(prompt, kZOrder);
+    parent->addChild(prompt, kZOrder);
 }
 
-LevelUpPrompt* LevelUpPrompt::create(int level, int pending) {
-    return fw::create<LevelUpPrompt>(level, pending);
+LevelUpPrompt* LevelUpPrompt::create(int reachedLevel) {
+    return fw::create<LevelUpPrompt>(reachedLevel);
 }
 
-bool LevelUpPrompt::init(int level, int pending) {
+bool LevelUpPrompt::init(int reachedLevel) {
     awardPaid = false;
     if (!ModalOverlay::init(true)) return false;
     PopupNodes::loadSheet(kSheet);
     catchTouches();
     addSunshine();
-    addBadge(level, pending);
+    addBadge(reachedLevel);
     return true;
 }
 
@@ -110,12 +119,11 @@ void LevelUpPrompt::addSunshine() {
     }
 }
 
-void LevelUpPrompt::addBadge(int level, int pending) {
+void LevelUpPrompt::addBadge(int reached) {
     badge = BaseSprite::create(kBadgePicture, kBadgePicture, 0);
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     badge->setPosition(window.width / 2, window.height / 2 + kBadgeRise);
     addChild(badge);
-    const int reached = level - pending;
     addBadgeText("LV." + StringKit::itoa_str(reached - 1), kLevelFontSize, kOldLevelPlace);
     addBadgeText("LV." + StringKit::itoa_str(reached), kLevelFontSize, kNewLevelPlace);
     addBadgeText(StringKit::itoa_str(User::getLevelUpAward(reached)), kAwardFontSize, kAwardPlace,
@@ -139,8 +147,8 @@ void LevelUpPrompt::startCelebration() {
 }
 
 void LevelUpPrompt::payAward() {
-    const int award = User::getLevelUpAward(announcedLevel());
-    User::Instance()->addChips(award, User::kLevelUpCause);
+    // Counted off only now, with its chips: a prompt that never got this far is shown again.
+    const int award = User::Instance()->payNextLevelUp();
     awardPaid = true;
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);
@@ -162,14 +170,14 @@ void LevelUpPrompt::countAwardDown() {
 }
 
 void LevelUpPrompt::close() {
-    if (_closing) return;
-    _closing = true;
+    if (!beginClosing()) return;
     PopAnimation::popOut(badge, 0.0f, [this] { finish(); });
 }
 
 void LevelUpPrompt::finish() {
     // Removal stops the action that runs this: the prompt stays alive to the end of the call.
     fw::RefPtr<LevelUpPrompt> self(this);
+    fw::RefPtr<fw::Node> parent(getParent());
     removeFromParent();
-    if (User::Instance()->levelUpPending > 0) showLevelUpAni();
+    if (User::Instance()->levelUpPending > 0 && parent) showOn(parent.get());
 }

@@ -16,19 +16,24 @@ public:
     // The sheet of the flying chips.
     static constexpr const char* kSheet = "prompt_tips.plist";
 
-    // Shows the prompt for the oldest level-up not yet announced over the running scene.
+    // Shows the prompt for the oldest level-up not yet paid over the running scene, unless one
+    // is showing already.
     static void showLevelUpAni();
+    // The same over `screen`, which can show level-ups as it comes up: nothing when none waits.
+    static void announcePending(fw::Node* screen);
 
-    static LevelUpPrompt* create(int level, int pending);
-    bool init(int level, int pending);
+    // The prompt for reaching `reachedLevel`.
+    static LevelUpPrompt* create(int reachedLevel);
+    bool init(int reachedLevel);
 
     BaseSprite* getBadge() const { return badge; }
     bool isAwardPaid() const { return awardPaid; }
 
 private:
+    static void showOn(fw::Node* parent);
     void catchTouches();
     void addSunshine();
-    void addBadge(int level, int pending);
+    void addBadge(int reached);
     void addBadgeText(const std::string& text, float size, fw::Vec2 place, int tag = -1);
     void startCelebration();
     void payAward();
@@ -39,5 +44,4 @@ private:
     // The level banner, which carries the level texts and the award.
     BaseSprite* badge = nullptr;
     bool awardPaid = false;
-    bool _closing = false;
 };

@@ -8,6 +8,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/ui/Button.h"
@@ -177,6 +178,7 @@ bool Shopping::buyWithCoins(int tag) {
         choiceCoins(nullptr);
         return false;
     }
+    fw::SettingsScope scope;
     user->addCoins(-bundle->price, "power-up pack");
     user->addProps(bundle->props, "power-up pack");
     return true;

@@ -8,6 +8,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Log.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Sprite.h"
@@ -124,9 +125,12 @@ void SkinShopping::buyTheme(const GameTheme* theme) {
         openCoinsShop();
         return;
     }
-    user->addCoins(-theme->price, "skin");
+    {
+        fw::SettingsScope scope;
+        user->addCoins(-theme->price, "skin");
+        theme->setAcivity();
+    }
     notifyUserData();
-    theme->setAcivity();
     chooseTheme(theme);
 }
 

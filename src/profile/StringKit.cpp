@@ -103,9 +103,14 @@ std::vector<std::string> StringKit::splitString(std::string_view text, std::stri
 
 void StringKit::setIntegerArrayFromString(std::vector<int>& list, std::string_view text,
                                           std::string_view separator) {
-    for (const std::string& piece : splitString(text, separator)) {
-        if (!piece.empty()) list.push_back(parseInt(piece));
+    // Piece by piece in place: no copies of the pieces.
+    while (!separator.empty()) {
+        const size_t at = text.find(separator);
+        if (at == std::string_view::npos) break;
+        if (at > 0) list.push_back(parseInt(text.substr(0, at)));
+        text.remove_prefix(at + separator.size());
     }
+    if (!text.empty()) list.push_back(parseInt(text));
 }
 
 void StringKit::setStringArrayFromString(std::vector<std::string>& list, std::string_view text,

@@ -2,6 +2,7 @@
 // interstitial pacing, and levels with their experience curve and awards.
 #include "profile/User.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/platform/SettingsScope.h"
 #include "framework/platform/SettingsStore.h"
 #include "profile/ProfileHostServices.h"
 #include "profile/StringKit.h"
@@ -156,6 +158,7 @@ void User::initUserData() {
         waitInstall[i] = store->getIntegerForKey(kWaitInstallKeys[i], 0);
     }
     props = parseProps(store->getStringForKey("props", kDefaultProps));
+    levelUpPending = std::max(0, store->getIntegerForKey(kLevelUpPendingKey, 0));
 }
 
 void User::saveUserData() {
@@ -181,6 +184,7 @@ void User::saveUserData() {
     for (int i = 0; i < kPromotedApps; ++i)
         store->setIntegerForKey(kWaitInstallKeys[i], waitInstall[i]);
     store->setStringForKey("props", formatProps(props));
+    store->setIntegerForKey(kLevelUpPendingKey, levelUpPending);
     store->flush();
 }
 
@@ -287,6 +291,7 @@ bool User::payInstallAward(int app) {
     if (GetInstallWaitItem(app) <= 0 || !ProfileHostServices::get()->IsAppInstalled(app)) {
         return false;
     }
+    fw::SettingsScope scope;
     const int64_t expiry = StringKit::getcurrentTimeSceconds() + kInstallAwardSeconds;
     SetInstallExpireTime(app, localTimeText(expiry));
     SetInstallWaitItem(app, kInstallPaid);
@@ -306,6 +311,8 @@ void User::fillData(int operation, int result, bool success) {
         return;
     }
     if (operation != kOperationPurchase || !success) return;
+    // A paid purchase is one synced commit: on disk before the host hears it was credited.
+    fw::SettingsScope scope(fw::SettingsScope::Commit::Synced);
     auto* store = fw::SettingsStore::getInstance();
     store->setBoolForKey("hasIAB", true);
     store->flush();
@@ -333,6 +340,7 @@ int User::getLevelUpAward(int n) {
 }
 
 void User::addlevelProcess(int experience, const std::string& cause) {
+    fw::SettingsScope scope;
     changeBalance(levelProcess, experience, WalletJournal::kExperience, cause);
     bool leveledUp = false;
     for (int need = getLevelUpInvale(); levelProcess > need; need = getLevelUpInvale()) {
@@ -350,6 +358,19 @@ void User::addlevelProcess(int experience, const std::string& cause) {
         store->flush();
     }
     saveUserData();
+}
+
+int User::payNextLevelUp() {
+    if (levelUpPending <= 0) return 0;
+    const int award = getLevelUpAward(nextAnnouncedLevel());
+    fw::SettingsScope scope;
+    --levelUpPending;
+    addChips(award, kLevelUpCause);
+    return award;
+}
+
+int User::nextAnnouncedLevel() const {
+    return level - levelUpPending + 1;
 }
 
 User::Props User::parseProps(const std::string& text) {

@@ -23,6 +23,8 @@ public:
     static constexpr int kInstallAwardSeconds = 259200;  // three days
     static constexpr int kInstallPaid = -3;
     static constexpr int kHighestFingerDot = 70;
+    // The level-ups gained and not yet paid by their prompt, kept with the profile.
+    static constexpr const char* kLevelUpPendingKey = "levelUpPending";
 
     // The profile, created and loaded on first use.
     static User* Instance();
@@ -71,6 +73,11 @@ public:
     float getLevelPercent() const;
     static int getLevelUpAward(int n);
     void addlevelProcess(int experience, const std::string& cause);
+    // The oldest level-up not yet paid: the level its prompt announces.
+    int nextAnnouncedLevel() const;
+    // Pays the award of that level and counts it off, in one save; answers the chips paid (0
+    // when none is waiting).
+    int payNextLevelUp();
 
     // The "props" text: "id:count" items separated by ",".
     static Props parseProps(const std::string& text);
@@ -98,8 +105,10 @@ public:
     int waitInstall[kPromotedApps] = {0, 0, 0};
     Props props;
 
-    // Transient.
+    // Level-ups gained and not yet paid; saved with the profile, so a restart keeps them.
     int levelUpPending = 0;
+
+    // Transient.
     int fingerTarget = 1;
     bool fromLoading = false;
     int roundsStarted = 0;

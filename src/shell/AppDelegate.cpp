@@ -31,7 +31,7 @@ void AppDelegate::initGLContextAttrs() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     CFunctionalManager::getInstance()->connectToHost();
-    tidewick::GameSettings::get().applyToSettingsStore();
+    tidewick::GameSettings::get().applyToEngine();
     setUpView();
     addSearchPaths();
     // Fills the chapter and theme factories; the reader itself is not kept.

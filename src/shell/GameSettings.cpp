@@ -80,10 +80,12 @@ bool GameSettings::readText(const std::string& text, Values& into, std::string& 
     return true;
 }
 
-void GameSettings::applyToSettingsStore() const {
-    if (_serverTimeUrl.empty()) return;
-    fw::SettingsStore::getInstance()->setStringForKey(GameDataManager::kServerTimeHostKey,
-                                                      _serverTimeUrl);
+void GameSettings::applyToEngine() const {
+    GameDataManager::serverTimeHost = _serverTimeUrl;
+    auto* store = fw::SettingsStore::getInstance();
+    if (!store->hasKey(kRetiredServerTimeKey)) return;
+    store->deleteValueForKey(kRetiredServerTimeKey);
+    store->flush();
 }
 
 }  // namespace tidewick

@@ -14,6 +14,8 @@ public:
     static constexpr const char* kSupportEmail = "supportEmail";
     static constexpr const char* kHostClass = "hostClass";
     static constexpr const char* kServerTimeUrl = "serverTimeUrl";
+    // Where earlier versions stored the endpoint in the player's store.
+    static constexpr const char* kRetiredServerTimeKey = "serverTimeHost";
 
     using Values = std::map<std::string, std::string>;
 
@@ -40,9 +42,9 @@ public:
     // The base address of the server-time request (the request's path is the engine's).
     const std::string& serverTimeUrl() const { return _serverTimeUrl; }
 
-    // Hands the server-time endpoint to the engine, which reads it from the settings store;
-    // nothing when none is set, so that a value stored before the start stays.
-    void applyToSettingsStore() const;
+    // Hands this run's server-time endpoint to the engine (empty: no request), and removes the
+    // copy that earlier versions kept in the player's store: host settings are not player data.
+    void applyToEngine() const;
 
 private:
     std::string _supportEmail;

@@ -2,6 +2,7 @@
 #include "shell/LoadingScene.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/actions/ActionFloat.h"
 #include "framework/actions/DelayTime.h"
@@ -10,6 +11,7 @@
 #include "framework/actions/Show.h"
 #include "framework/base/Director.h"
 #include "framework/platform/AudioEngine.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
@@ -28,6 +30,25 @@ constexpr const char* kMusic = "sound/background.mp3";
 constexpr const char* kFreedTextures[] = {"loadingScene.png", "loading_1.png", "loading_2.png",
                                           "loading_3.png", "loading_4.png"};
 
+// Decoded on worker threads side by side before the first frame.
+const std::vector<std::string> kLoadingPictures = {
+    "loadingScene.png", "prompt_tips.png", "loading_1.png", "loading_2.png",
+    "loading_3.png",    "loading_4.png",   "ball_b.png",    "ball_i.png",
+    "ball_n.png",       "ball_g.png",      "ball_o.png"};
+// The map's pictures, decoded on worker threads while the intro plays.
+const std::vector<std::string> kMapPictures = {
+    "cards.png",        "map_bg.png",       "topbar_bg.png",      "level_star.png",
+    "xp_bg.png",        "counter_bg.png",   "icon_chips.png",     "btn_plus.png",
+    "icon_coins.png",   "icon_power.png",   "bonus_wait.png",     "btn_collect.png",
+    "btn_skinshop.png", "btn_settings.png", "btn_campaign.png",   "earn_glow.png",
+    "btn_earn.png",     "earn_ribbon.png",  "btn_arrow_left.png", "btn_arrow_right.png",
+    "marker_pin.png",   "headIcon_1.png",   "guide_panel.png",    "guide_mascot.png",
+    "guide_button.png", "map_page_1.png",   "deco_lamp_glow.png", "deco_light_pool.png",
+    "dot_open.png",     "dot_locked.png",   "deco_sailboat.png",  "deco_ferry.png",
+    "deco_smoke.png",   "deco_buoy.png",    "deco_splash.png",    "deco_fish_coral.png",
+    "deco_palm.png"};
+constexpr const char* kMapCheckKey = "map-pictures";
+
 std::string progressPictureName(int n) {
     return "loading_" + std::to_string(n) + ".png";
 }
@@ -42,6 +63,7 @@ fw::Scene* LoadingScene::scene() {
 
 bool LoadingScene::init() {
     if (!fw::Layer::init()) return false;
+    fw::ResourcePreload::create(kLoadingPictures)->finishNow();
     playIntro();
     startProgressPicture();
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPromptSheet);
@@ -97,12 +119,25 @@ void LoadingScene::startSoundPreloading() {
 
 void LoadingScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
-    User* user = User::Instance();
-    _nextScene = Navigator::mapScene(user->mapIndex);
-    user->fromLoading = true;
+    User::Instance()->fromLoading = true;
+    // The map is built once its pictures are in, or when the intro ends, whichever comes first.
+    _mapPictures = fw::ResourcePreload::create(kMapPictures);
+    schedule(
+        [this](float) {
+            if (_mapPictures->isDone()) buildMap();
+        },
+        0, kMapCheckKey);
+}
+
+void LoadingScene::buildMap() {
+    unschedule(kMapCheckKey);
+    if (_nextScene) return;
+    _mapPictures->finishNow();
+    _nextScene = Navigator::mapScene(User::Instance()->mapIndex);
 }
 
 void LoadingScene::onAnimationEnd() {
+    if (_mapPictures) buildMap();
     if (!_nextScene) return;
     fw::RefPtr<fw::Scene> next = std::move(_nextScene);
     Navigator::show(next.get());

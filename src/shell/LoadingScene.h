@@ -1,10 +1,12 @@
 // The first screen of the game. While the intro animation of its layout plays, it prepares
 // what the rest of the game needs: the prompts' sprite sheet, the background music, an
 // interstitial advertisement, every sound effect (on a worker thread nobody waits for) and the
-// map. When the animation ends it gives way to the map and frees its own pictures.
+// map (its pictures decoded on worker threads while the intro plays). When the animation ends it
+// gives way to the map and frees its own pictures.
 #pragma once
 
 #include "framework/base/RefPtr.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Layer.h"
 
 namespace fw {
@@ -36,6 +38,7 @@ private:
     void startProgressPicture();
     void showProgressPicture(int picture);
     static void startSoundPreloading();
+    void buildMap();
     void onAnimationEnd();
     static void freePictures();
 
@@ -43,4 +46,5 @@ private:
     fw::Sprite* _progress = nullptr;
     int _shownPicture = 0;
     fw::RefPtr<fw::Scene> _nextScene;
+    fw::RefPtr<fw::ResourcePreload> _mapPictures;
 };

@@ -76,8 +76,10 @@ void Navigator::openHeadIcons(fw::Node* parent) {
     if (parent) addTo(parent, HeadIconScene::create(), 0);
 }
 
-void Navigator::showPromptTip(fw::Node* parent, int type, const char* noticeEvent, int zOrder) {
-    if (parent) addTo(parent, PromptTip::create(type, noticeEvent, ""), zOrder);
+bool Navigator::showPromptTip(fw::Node* parent, int type, const char* noticeEvent, int zOrder) {
+    PromptTip* tip = parent ? PromptTip::create(type, noticeEvent, "") : nullptr;
+    addTo(parent, tip, zOrder);
+    return tip != nullptr;
 }
 
 void Navigator::openExitGame() {
@@ -90,6 +92,10 @@ void Navigator::openEarn() {
 
 void Navigator::showLevelUps() {
     LevelUpPrompt::showLevelUpAni();
+}
+
+void Navigator::announceLevelUps(fw::Node* screen) {
+    LevelUpPrompt::announcePending(screen);
 }
 
 bool Navigator::checkGuide(int step, fw::Node* screen) {

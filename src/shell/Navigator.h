@@ -30,13 +30,15 @@ public:
     static void openSkinShop(fw::Node* parent);
     static void openHeadIcons(fw::Node* parent);
     // Adds a prompt tip of `type` with no text over `parent`, at `zOrder`; it dispatches
-    // `noticeEvent` when it closes.
-    static void showPromptTip(fw::Node* parent, int type, const char* noticeEvent, int zOrder = 0);
+    // `noticeEvent` when it closes. False when no prompt could be shown.
+    static bool showPromptTip(fw::Node* parent, int type, const char* noticeEvent, int zOrder = 0);
     // The exit prompt and the earn prompt, each over the running scene.
     static void openExitGame();
     static void openEarn();
     // The prompt for the oldest level-up not yet announced, over the running scene.
     static void showLevelUps();
+    // The same over `screen` as it comes up, when level-ups are waiting to be paid.
+    static void announceLevelUps(fw::Node* screen);
     // True when the guide shows `step` over `screen`.
     static bool checkGuide(int step, fw::Node* screen);
 };

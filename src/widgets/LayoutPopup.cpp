@@ -25,14 +25,11 @@ fw::ui::Button* LayoutPopup::getButton(int tag) const {
 void LayoutPopup::bindButton(int tag, std::function<void()> handler) {
     fw::ui::Button* button = getButton(tag);
     if (button == nullptr) return;
-    button->addClickEventListener([this, handler = std::move(handler)](fw::Ref*) {
-        if (!_closing) handler();
-    });
+    button->addClickEventListener([handler = std::move(handler)](fw::Ref*) { handler(); });
 }
 
 void LayoutPopup::closeThen(std::function<void(fw::Node* parent)> after) {
-    if (_closing) return;
-    _closing = true;
+    if (!beginClosing()) return;
     PopAnimation::popOut(_panel, 0.0f, [this, after = std::move(after)] {
         // Removal stops the action that runs this: keep what is needed on the stack.
         fw::RefPtr<LayoutPopup> self(this);

@@ -23,10 +23,9 @@ public:
     fw::ui::LayoutRoot* getPanel() const { return _panel; }
     // The panel's button of that tag, or nullptr.
     fw::ui::Button* getButton(int tag) const;
-    bool isClosing() const { return _closing; }
 
 protected:
-    // Calls `handler` when the panel's button `tag` is clicked, unless the popup is closing.
+    // Calls `handler` when the panel's button `tag` is clicked.
     void bindButton(int tag, std::function<void()> handler);
     // Shrinks the panel to nothing, removes the popup, then calls `after` (which may open the
     // next popup on the same parent). Later calls do nothing.
@@ -34,5 +33,4 @@ protected:
 
 private:
     fw::ui::LayoutRoot* _panel = nullptr;
-    bool _closing = false;
 };

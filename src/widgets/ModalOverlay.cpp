@@ -33,6 +33,19 @@ void ModalOverlay::swallowAllTouches(fw::Node* node) {
         listener, node);
 }
 
+void ModalOverlay::stopControls(fw::Node* popup) {
+    fw::EventDispatcher* dispatcher = fw::Director::getInstance()->getEventDispatcher();
+    for (fw::Node* child : popup->getChildren())
+        dispatcher->setInputListenersEnabled(child, false, true);
+}
+
+bool ModalOverlay::beginClosing() {
+    if (_closing) return false;
+    _closing = true;
+    stopControls(this);
+    return true;
+}
+
 void ModalOverlay::releaseTextures(std::initializer_list<const char*> pictures) {
     for (const char* picture : pictures)
         fw::TextureCache::getInstance()->removeTextureForKey(picture);

@@ -1,5 +1,6 @@
 // The layer every popup is laid on: it claims and swallows every touch that begins anywhere, so
-// nothing beneath can be pressed while it is open; it can dim the screen behind the popup.
+// nothing beneath can be pressed while it is open; it can dim the screen behind the popup. Once
+// a popup starts closing, none of its controls does anything any more.
 #pragma once
 
 #include <initializer_list>
@@ -27,8 +28,19 @@ public:
 
     // Makes `node` claim and swallow every touch that begins while it is on stage.
     static void swallowAllTouches(fw::Node* node);
+    // Stops every control under `popup`: the touch and key listeners of its subtree go off, a
+    // press already under way included; the popup itself keeps swallowing touches.
+    static void stopControls(fw::Node* popup);
+
+    // Starts the close: from here on no control of the popup does anything. False (and nothing
+    // done) when the close had started already, so a close runs once.
+    bool beginClosing();
+    bool isClosing() const { return _closing; }
     // Adds the shared frames to the sprite-frame cache (once; later calls find them there).
     static void loadSharedFrames();
     // Drops the pictures a closed popup showed from the texture cache.
     static void releaseTextures(std::initializer_list<const char*> pictures);
+
+private:
+    bool _closing = false;
 };

@@ -138,6 +138,64 @@ TEST_F(ScriptedRunTest, TheSeedDecidesTheDeal) {
     EXPECT_EQ(dealOf(""), dealOf("--seed 0"));
 }
 
+std::string scriptFile(const std::string& name) {
+    return fileText(std::string(TIDEWICK_SOURCE_DIR) + "/docs/screens/scripts/" + name);
+}
+
+TEST_F(ScriptedRunTest, TapsOnTheTimeOfferWhileItClosesBuyOnce) {
+    ASSERT_EQ(play(scriptFile("time-offer-taps.script"), "--set guideIndex=8"), 0) << log();
+    const int coins = dump("offer.json")["settings"]["coins"];
+    EXPECT_EQ(dump("bought.json")["settings"]["coins"], coins - 1000);
+    EXPECT_FALSE(holds(dump("bought.json")["scene"], "TimeOfferPopup"));
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
+TEST_F(ScriptedRunTest, LevelUpsLeftByAnEarlyExitArePaidOnTheMapAndSurviveARestart) {
+    const std::string script = scriptFile("level-up-after-exit.script");
+    const std::string profile = "--set guideIndex=8 --set level=19 --set levelProcess=749";
+    ASSERT_EQ(play(script, profile), 0) << log();
+    const auto result = dump("result.json")["settings"];
+    ASSERT_EQ(result.value("levelUpPending", 0), 2);
+    const int chips = result["gems"];
+    const auto first = dump("first_paid.json");
+    EXPECT_TRUE(holds(first["scene"], "ChooseMissionScene"));
+    EXPECT_EQ(first["settings"]["gems"], chips + 80);  // level 20
+    EXPECT_EQ(first["settings"].value("levelUpPending", 0), 1);
+    EXPECT_EQ(dump("second_paid.json")["settings"]["gems"], chips + 80 + 30);  // level 21
+    EXPECT_EQ(dump("second_paid.json")["settings"]["levelUpPending"], 0);
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+
+    // The same early exit, and the game ends on the map before any prompt has paid; the next
+    // start announces and pays both.
+    const std::string untilTheMap = script.substr(0, script.find("wait 1.4"));
+    std::filesystem::remove_all(folder.file("data"));
+    ASSERT_EQ(play(untilTheMap + "dump left\n", profile), 0) << log();
+    ASSERT_EQ(dump("left.json")["settings"].value("levelUpPending", 0), 2);
+    const int leftChips = dump("left.json")["settings"]["gems"];
+    ASSERT_EQ(play("wait 15\ndump restarted\n"), 0) << log();
+    EXPECT_EQ(dump("restarted.json")["settings"]["gems"], leftChips + 80 + 30);
+    EXPECT_EQ(dump("restarted.json")["settings"]["levelUpPending"], 0);
+}
+
+TEST_F(ScriptedRunTest, AFiveStarPrizeAtTheRoundsStartShowsOverThePlayScreenAndPaysOnce) {
+    ASSERT_EQ(play(scriptFile("star-prize.script"),
+                   "--set guideIndex=8 --set chapter1BonusStars=5 --set chapter1BonusPot=10900"),
+              0)
+        << log();
+    const auto shown = dump("prize_shown.json");
+    EXPECT_TRUE(holds(shown["scene"], "PromptTip"));
+    EXPECT_TRUE(holds(shown["scene"], "PlayGameScene"));
+    const int coins = shown["settings"]["coins"];
+    EXPECT_TRUE(holds(dump("prize_held.json")["scene"], "PromptTip")) << "it waits to be closed";
+    const auto paid = dump("prize_paid.json");
+    EXPECT_FALSE(holds(paid["scene"], "PromptTip"));
+    // The pot, with the 50 the card's free centre added as it appeared, paid once.
+    EXPECT_EQ(paid["settings"]["coins"], coins + 10900 + 50);
+    EXPECT_EQ(paid["settings"]["chapter1BonusStars"], 0);
+    EXPECT_EQ(paid["settings"]["chapter1BonusPot"], 10000);
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
 TEST_F(ScriptedRunTest, ALineThatCannotRunStopsWithItsNumber) {
     EXPECT_EQ(play("wait 1\nfly away\n"), 2);
     EXPECT_NE(log().find("line 2: unknown command \"fly\""), std::string::npos) << log();

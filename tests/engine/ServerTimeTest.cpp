@@ -29,10 +29,7 @@ protected:
         fw::HttpClient::getInstance()->setSettings(settings);
     }
 
-    static void setHost(const std::string& host) {
-        fw::SettingsStore::getInstance()->setStringForKey(GameDataManager::kServerTimeHostKey,
-                                                          host);
-    }
+    static void setHost(const std::string& host) { GameDataManager::serverTimeHost = host; }
 
     // Steps frames in real time (the HTTP worker runs in real time) until `done` or 10 s.
     void stepUntil(const std::function<bool()>& done) {

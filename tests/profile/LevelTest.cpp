@@ -54,7 +54,26 @@ TEST_F(LevelTest, SurplusCarriesOverSeveralLevels) {
     User* again = restart();
     EXPECT_EQ(again->level, 3);
     EXPECT_EQ(again->levelProcess, 10);
-    EXPECT_EQ(again->levelUpPending, 0);  // pending announcements are not saved
+    EXPECT_EQ(again->levelUpPending, 2);  // kept until their prompts pay them
+}
+
+TEST_F(LevelTest, EachPendingLevelUpIsPaidOnceInOrderAndTheCountSurvivesARestart) {
+    User* user = User::Instance();
+    user->level = 4;
+    user->addlevelProcess(450 + 600 + 1, "test");  // level 4 to 6
+    ASSERT_EQ(user->levelUpPending, 2);
+    const int chips = user->chips;
+    EXPECT_EQ(user->nextAnnouncedLevel(), 5);
+    EXPECT_EQ(user->payNextLevelUp(), User::getLevelUpAward(5));
+    user = restart();
+    EXPECT_EQ(user->levelUpPending, 1);
+    EXPECT_EQ(user->chips, chips + 70);
+    EXPECT_EQ(user->nextAnnouncedLevel(), 6);
+    EXPECT_EQ(user->payNextLevelUp(), 70);
+    EXPECT_EQ(user->payNextLevelUp(), 0);  // none left: nothing more is paid
+    user = restart();
+    EXPECT_EQ(user->levelUpPending, 0);
+    EXPECT_EQ(user->chips, chips + 140);
 }
 
 TEST_F(LevelTest, Level20IsAShortStep) {

@@ -131,8 +131,8 @@ TEST_F(UserTest, CurrenciesAndPropsSaveAtOnce) {
     EXPECT_FALSE(user->useProp(4));
     EXPECT_FALSE(user->useProp(13));
     EXPECT_EQ(restart()->getProp(2), 4);
-    User::Instance()->addChips(2147483647,
-                               "test");  // a balance stops at the top instead of wrapping
+    // A balance stops at the top instead of wrapping.
+    User::Instance()->addChips(2147483647, "test");
     EXPECT_EQ(User::Instance()->chips, 2147483647);
 }
 

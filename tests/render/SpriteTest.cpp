@@ -1,7 +1,10 @@
-// Sprites: whole pictures, sheet frames (trimmed, stored turned), re-initialisation, missing files.
+// Sprites: whole pictures, sheet frames (trimmed, stored turned), re-initialisation, missing files,
+// pictures decoded ahead.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RenderTest.h"
@@ -9,6 +12,7 @@
 #include "framework/base/Log.h"
 #include "framework/resources/Animation.h"
 #include "framework/resources/AnimationCache.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
@@ -154,6 +158,50 @@ TEST_F(SpriteTest, RemovedTextureIsFreedOnceNoSpriteHoldsIt) {
     sprite->removeFromParent();
     stepFrames(1);
     EXPECT_EQ(renderer.liveTextureCount(), before);
+}
+
+TEST_F(SpriteTest, PreloadedPicturesAreDecodedAheadAndComeBackWithoutBeingDecodedAgain) {
+    writePicture("red.png", 8, 8, kRed);
+    writePicture("green.png", 8, 8, kGreen);
+    WarningLog log;
+    fw::RefPtr<fw::ResourcePreload> preload =
+        fw::ResourcePreload::create({"red.png", "green.png", "gone.png"});
+    EXPECT_TRUE(log.mentions("gone.png"));
+    for (int frame = 0; frame < 5000 && !preload->isDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stepFrames(1);
+    }
+    ASSERT_TRUE(preload->isDone());
+    auto* cache = fw::TextureCache::getInstance();
+    ASSERT_NE(cache->getTextureForKey("green.png"), nullptr);
+
+    // The cache lets go (as a celebration does when it ends); the picture on disk changes.
+    fw::Texture2D* red = cache->getTextureForKey("red.png");
+    ASSERT_NE(red, nullptr);
+    cache->removeTextureForKey("red.png");
+    writePicture("red.png", 8, 8, kBlue);
+    fw::Sprite* sprite = fw::Sprite::create("red.png");
+    EXPECT_EQ(sprite->getTexture(), red);
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 100, 100), kRed)) << "not decoded again";
+
+    writePicture("blue.png", 8, 8, kBlue);
+    fw::RefPtr<fw::ResourcePreload> waited = fw::ResourcePreload::create({"green.png", "blue.png"});
+    waited->finishNow();
+    EXPECT_TRUE(waited->isDone());
+    EXPECT_NE(cache->getTextureForKey("blue.png"), nullptr);
+}
+
+// A scripted run goes on only once its preloads are in, so the frame a screen moves on at does
+// not depend on how fast the workers were.
+TEST_F(SpriteTest, APreloadCanFinishAsItIsCreated) {
+    writePicture("red.png", 8, 8, kRed);
+    fw::ResourcePreload::setDecodeBeforeGoingOn(true);
+    fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"red.png"});
+    fw::ResourcePreload::setDecodeBeforeGoingOn(false);
+    EXPECT_TRUE(preload->isDone());
+    EXPECT_NE(fw::TextureCache::getInstance()->getTextureForKey("red.png"), nullptr);
 }
 
 // Two screens draw from one sheet: the first to go must not take frames the other still looks

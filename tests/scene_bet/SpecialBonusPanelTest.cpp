@@ -70,11 +70,23 @@ TEST_F(SpecialBonusPanelTest, TheCountdownReadsHoursMinutesSecondsAndEndsReady) 
     EXPECT_EQ(timerText(), "01:01:01");
     stepSeconds(1.0);
     EXPECT_EQ(timerText(), "01:01:00");
-    panel->bonusRemaining = 2;
+    User::Instance()->specialBonusTime = now() - 14400 + 2;  // collected again elsewhere
     stepSeconds(2.0);
     EXPECT_EQ(panel->bonusState, SpecialBonusPanel::kReady);
     EXPECT_TRUE(collectShown());
     EXPECT_EQ(timerText(), "");
+}
+
+TEST_F(SpecialBonusPanelTest, TheCountdownShowsTheTimeLeftByTheClockWhateverTicksWereMissed) {
+    User::Instance()->specialBonusTime = now() - 14400 + 3661;
+    open();
+    panel->pause();  // held, as loading holds the first map's timers
+    stepSeconds(3.5);
+    panel->resume();
+    stepSeconds(1.0);
+    const int left = User::Instance()->specialBonusTime + 14400 - now();
+    EXPECT_EQ(timerText(), StringKit::getTimeStringHHMMSS(left));
+    EXPECT_LE(left, 3661 - 4);
 }
 
 TEST_F(SpecialBonusPanelTest, CollectingPaysThirtyChipsAndStartsANewPeriod) {

@@ -159,6 +159,22 @@ TEST_F(GuideSequenceTest, TheGuidedRoundIsPaidForEvenWithTooFewChips) {
     EXPECT_EQ(GameDataManager::getInstance()->getCardCount(), 1);
 }
 
+TEST_F(GuideSequenceTest, RestartsDuringTheGuidedRoundChargeItOnce) {
+    const int chips = User::Instance()->chips;
+    for (int index = 4; index <= 6; ++index) {
+        SCOPED_TRACE(index);
+        saveGuideIndex(index);
+        // A restart: the profile, the guide and the store are read again.
+        GuideManager::destroyInstance();
+        User::destroyInstance();
+        fw::SettingsStore::destroyInstance();
+        User::Instance();
+        guide()->checkGuide(0, showPlainScreen());
+        EXPECT_EQ(User::Instance()->chips, chips - GuideManager::kGuidedRoundChips);
+        stepFrames(1);
+    }
+}
+
 TEST_F(GuideSequenceTest, AStepWithoutAScreenShowsNothing) {
     EXPECT_EQ(guide()->checkGuide(0, nullptr), 0);
     EXPECT_EQ(User::guideIndex, 0);

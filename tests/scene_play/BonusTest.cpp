@@ -92,14 +92,10 @@ TEST_F(BonusTest, FiveStarPrizePaysThePotAndResetsTheChapter) {
     stepSeconds(1.0);
     EXPECT_EQ(timesPlayed("bonus_get.mp3"), 1);
     EXPECT_TRUE(engine->isPaused);
-    PromptTip* prize = onRunningScene<PromptTip>();
-    ASSERT_NE(prize, nullptr);
+    ASSERT_NE(shownPrize(), nullptr);           // over the play scene itself
     EXPECT_EQ(User::Instance()->coins, coins);  // paid when the prompt is closed
     stepSeconds(0.6);
-    tapNode(prize->getPromptNode()
-                ->getChildByTag(PromptTip::kMessagePanel)
-                ->getChildByTag(PromptTip::kCloseButton));
-    stepSeconds(0.6);
+    closePrize();
     EXPECT_EQ(User::Instance()->coins, coins + 23456);
     EXPECT_EQ(chapter->bonusStars, 0);
     EXPECT_EQ(chapter->bonusEndTime, 0);

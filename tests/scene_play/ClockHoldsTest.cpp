@@ -7,8 +7,6 @@
 #include "config/ChapterData.h"
 #include "framework/base/Director.h"
 #include "framework/scene/Scene.h"
-#include "framework/ui/LayoutRoot.h"
-#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/PlayGameScene.h"
@@ -26,19 +24,6 @@ protected:
         for (fw::Node* child : play->getChildren())
             if (auto* found = dynamic_cast<BonusStarTip*>(child)) return found;
         return nullptr;
-    }
-    PromptTip* prize() const {
-        for (fw::Node* child : fw::Director::getInstance()->getRunningScene()->getChildren())
-            if (auto* found = dynamic_cast<PromptTip*>(child)) return found;
-        return nullptr;
-    }
-    void closePrize() {
-        PromptTip* shown = prize();
-        ASSERT_NE(shown, nullptr);
-        tapNode(shown->getPromptNode()
-                    ->getChildByTag(PromptTip::kMessagePanel)
-                    ->getChildByTag(PromptTip::kCloseButton));
-        stepSeconds(0.6);
     }
     // The clock runs: a second later it shows a second less.
     void expectRunningFrom(int seconds) {
@@ -71,7 +56,7 @@ TEST_F(ClockHoldsTest, APrizeOpenedDuringACelebrationOutlastsIt) {
     const int seconds = remainingSeconds();
     chapter->bonusStars = 5;
     stepSeconds(1.0);  // the prize opens while the celebration still runs
-    ASSERT_NE(prize(), nullptr);
+    ASSERT_NE(shownPrize(), nullptr);
     stepSeconds(4.0);  // the celebration ended meanwhile
     EXPECT_TRUE(engine->isPaused);
     EXPECT_EQ(remainingSeconds(), seconds);
@@ -84,7 +69,7 @@ TEST_F(ClockHoldsTest, AClockRunOutUnderAPopupEndsAtZero) {
     engine->gameEndTime = StringKit::getcurrentTimeSceconds() + 2;
     chapter->bonusStars = 5;
     stepSeconds(1.0);
-    ASSERT_NE(prize(), nullptr);
+    ASSERT_NE(shownPrize(), nullptr);
     const int left = remainingSeconds();
     EXPECT_GT(left, 0);
     stepSeconds(10.0);

@@ -9,6 +9,8 @@
 #include "framework/base/Director.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/scene/Scene.h"
+#include "framework/ui/LayoutRoot.h"
+#include "popups/PromptTip.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
 #include "scenes/map/GuideManager.h"
@@ -94,6 +96,21 @@ int PlaySceneTest::timesPlayed(const std::string& sound) const {
         return c.operation == "playEffect" && !c.arguments.empty() &&
                c.arguments[0].find(sound) != std::string::npos;
     }));
+}
+
+PromptTip* PlaySceneTest::shownPrize() const {
+    for (fw::Node* child : play->getChildren())
+        if (auto* found = dynamic_cast<PromptTip*>(child)) return found;
+    return nullptr;
+}
+
+void PlaySceneTest::closePrize() {
+    PromptTip* shown = shownPrize();
+    ASSERT_NE(shown, nullptr);
+    tapNode(shown->getPromptNode()
+                ->getChildByTag(PromptTip::kMessagePanel)
+                ->getChildByTag(PromptTip::kCloseButton));
+    stepSeconds(0.6);
 }
 
 bool PlaySceneTest::playScreenGone() const {

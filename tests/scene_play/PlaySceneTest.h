@@ -13,6 +13,7 @@
 class BingoBall;
 class ChapterData;
 class PlayGameScene;
+class PromptTip;
 
 namespace fwtest {
 
@@ -40,6 +41,10 @@ protected:
     int timesPlayed(const std::string& sound) const;
     // The running scene is no longer the play screen (the results took over).
     bool playScreenGone() const;
+    // The five-star prize prompt on the play screen, or nullptr.
+    PromptTip* shownPrize() const;
+    // Presses the prize prompt's close button and lets it shrink away.
+    void closePrize();
 
     GameDataManager* engine = nullptr;
     ChapterData* chapter = nullptr;

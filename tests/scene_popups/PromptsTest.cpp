@@ -2,9 +2,12 @@
 // the notice event after the close, payments one level at a time, touches before and after.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PopupTest.h"
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
+#include "framework/base/RefPtr.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
@@ -50,6 +53,18 @@ TEST_F(PromptsTest, EachTypeShowsItsMessage) {
     EXPECT_FALSE(rate->getPromptNode()->getChildByTag(PromptTip::kMessagePanel)->isVisible());
     EXPECT_TRUE(rate->getPromptNode()->getChildByTag(PromptTip::kPlainPanel)->isVisible());
     EXPECT_EQ(rate->getPromptNode()->getPositionY(), 375);
+    // The rate reward is paid in coins, and the panel says so in words and picture.
+    std::string pictures, texts;
+    const std::function<void(const fw::Node*)> describe = [&](const fw::Node* node) {
+        pictures += node->describePicture() + " ";
+        texts += node->describeText() + " ";
+        for (const fw::Node* child : node->getChildren())
+            describe(child);
+    };
+    describe(rate->getPromptNode()->getChildByTag(PromptTip::kPlainPanel));
+    EXPECT_NE(texts.find("Your reward is in your coins."), std::string::npos) << texts;
+    EXPECT_NE(pictures.find("big_coins.png"), std::string::npos) << pictures;
+    EXPECT_EQ(pictures.find("chips"), std::string::npos) << pictures;
 }
 
 TEST_F(PromptsTest, ClosingDispatchesTheNoticeEventOnceAfterTheShrink) {
@@ -96,16 +111,16 @@ TEST_F(PromptsTest, ThreeLevelUpsShowOneAfterTheOtherEachPayingItsAward) {
     int* refreshes = countEvents("updateUserData");
     LevelUpPrompt::showLevelUpAni();
     int paid = 0;
+    fw::RefPtr<LevelUpPrompt> previous;  // held, so that the next prompt has another address
     for (int reached = 5; reached <= 7; ++reached) {
         SCOPED_TRACE(reached);
-        // Each prompt opens as the one before it has gone.
-        for (int frame = 0; frame < 600 && user->levelUpPending != 7 - reached; ++frame) {
+        // Each prompt opens as the one before it has gone; its level is counted off as it pays.
+        for (int frame = 0; frame < 600 && shownLevelUp(scene()) == previous.get(); ++frame)
             stepFrames(1);
-        }
-        stepFrames(1);
         LevelUpPrompt* prompt = shownLevelUp(scene());
+        previous = prompt;
         ASSERT_NE(prompt, nullptr);
-        EXPECT_EQ(user->levelUpPending, 7 - reached);
+        EXPECT_EQ(user->levelUpPending, 7 - reached + 1);
         const int award = User::getLevelUpAward(reached);
         EXPECT_EQ(badgeTexts(prompt), (std::vector<std::string>{"LV." + std::to_string(reached - 1),
                                                                 "LV." + std::to_string(reached),
@@ -117,6 +132,7 @@ TEST_F(PromptsTest, ThreeLevelUpsShowOneAfterTheOtherEachPayingItsAward) {
         stepSeconds(0.2);
         paid += award;
         EXPECT_EQ(user->chips, paid);
+        EXPECT_EQ(user->levelUpPending, 7 - reached);
         EXPECT_EQ(*refreshes, reached - 4);
     }
     stepSeconds(2.0);

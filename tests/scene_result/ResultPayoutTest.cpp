@@ -6,14 +6,25 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/scene/Scene.h"
 #include "framework/scene/TransitionFadeTR.h"
 #include "profile/User.h"
+#include "scenes/map/ChooseMissionScene.h"
+#include "scenes/map/GuideManager.h"
 #include "shell/OperationResult.h"
 #include "support/RecordingHost.h"
 
 namespace {
 
 using ResultPayoutTest = ResultSceneTest;
+
+bool holdsMap(const fw::Node* node) {
+    if (dynamic_cast<const ChooseMissionScene*>(node) != nullptr) return true;
+    for (const fw::Node* child : node->getChildren()) {
+        if (holdsMap(child)) return true;
+    }
+    return false;
+}
 
 // Chapter 3: bets 20, 40, 60, 80, 100; rows 0/1/2/4 chips and 30/60/120/300 coins per bet.
 TEST_F(ResultPayoutTest, ThePayoutIsCreditedBeforeAnyAnimation) {
@@ -59,6 +70,45 @@ TEST_F(ResultPayoutTest, LeavingAtOncePaysTheBoxesAndPiecesAndSavesThemWithTheCh
     ChapterData* reloaded = GameDataManager::getInstance()->chapterList[0];
     EXPECT_EQ(reloaded->puzzleCount, 2);
     EXPECT_EQ(reloaded->foundPieces, pieces);
+}
+
+TEST_F(ResultPayoutTest, ABoxWhosePrizeIsOnScreenIsPaidOnLeaving) {
+    finishRound(1, 2, {0, 0});
+    engine->winBoxes = 1;
+    User* user = User::Instance();
+    const int chips = user->chips, coins = user->coins;
+    showResult();
+    stepSeconds(3.0);  // the box is open, its prize drawn and shown, not yet paid
+    ASSERT_EQ(engine->winBoxes, 0);
+    ASSERT_EQ(user->chips + user->coins, chips + coins);
+    layer->backMainScene(nullptr);
+    const int wonChips = user->chips - chips, wonCoins = user->coins - coins;
+    EXPECT_TRUE((wonChips >= 5 && wonChips <= 10 && wonCoins == 0) ||
+                (wonCoins >= 800 && wonCoins <= 1800 && wonChips == 0))
+        << wonChips << " chips, " << wonCoins << " coins";
+    stepSeconds(6.0);
+    EXPECT_EQ(user->chips - chips, wonChips) << "paid once";
+    EXPECT_EQ(user->coins - coins, wonCoins);
+}
+
+TEST_F(ResultPayoutTest, LevelUpsLeftBehindByAnEarlyExitAreAnnouncedAndPaidOnTheMap) {
+    User::Instance()->guideIndex = GuideManager::kGuideOverIndex;  // a player past the guide
+    finishRound(1, 1, {0});
+    engine->winXp = 250;  // level 1 to 3
+    User* user = User::Instance();
+    showResult();
+    ASSERT_EQ(user->levelUpPending, 2);
+    const int chips = user->chips;
+    layer->backMainScene(nullptr);
+    std::vector<int> paid;
+    for (int frame = 0; frame < 60 * 12 && paid.size() < 2; ++frame) {
+        stepFrames(1);
+        if (user->chips - chips != (paid.empty() ? 0 : paid.back()))
+            paid.push_back(user->chips - chips);
+    }
+    EXPECT_TRUE(holdsMap(fw::Director::getInstance()->getRunningScene())) << "on the map";
+    EXPECT_EQ(paid, (std::vector<int>{30, 30 + 40}));
+    EXPECT_EQ(user->levelUpPending, 0);
 }
 
 TEST_F(ResultPayoutTest, LeavingAfterTheAnimationsPaysNothingMore) {

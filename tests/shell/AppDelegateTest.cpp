@@ -112,11 +112,21 @@ TEST_F(AppDelegateTest, StartUpGoesOnWithoutAChapterFile) {
     EXPECT_TRUE(ChapterDataFactory::instance->getDictionary().empty());
 }
 
-TEST_F(AppDelegateTest, StartUpHandsTheServerTimeEndpointToTheEngine) {
+TEST_F(AppDelegateTest, StartUpHandsTheServerTimeEndpointToTheEngineAndNotToTheStore) {
     tidewick::GameSettings::get().set("serverTimeUrl", "http://127.0.0.1:9");
     _app.applicationDidFinishLaunching();
-    EXPECT_EQ(fw::SettingsStore::getInstance()->getStringForKey("serverTimeHost"),
-              "http://127.0.0.1:9");
+    EXPECT_EQ(GameDataManager::serverTimeHost, "http://127.0.0.1:9");
+    EXPECT_FALSE(fw::SettingsStore::getInstance()->hasKey("serverTimeHost"));
+}
+
+TEST_F(AppDelegateTest, AnEndpointStoredByAnEarlierRunIsIgnoredAndRemoved) {
+    fw::SettingsStore::getInstance()->setStringForKey("serverTimeHost", "http://127.0.0.1:9");
+    fw::SettingsStore::getInstance()->flush();
+    fw::SettingsStore::destroyInstance();
+    _app.applicationDidFinishLaunching();
+    EXPECT_EQ(GameDataManager::serverTimeHost, "");
+    fw::SettingsStore::destroyInstance();
+    EXPECT_FALSE(fw::SettingsStore::getInstance()->hasKey("serverTimeHost"));
 }
 
 struct Switches {

@@ -1,9 +1,14 @@
 // The SDL2 backend: draws batches with SDL_RenderGeometry on an SDL_Renderer, hardware
-// accelerated when the machine has it and SDL's software rasteriser otherwise. The window
-// flavour draws into the host's window, stretching the design area to it (exact fit), and
-// shows a frame only when it differs from the one on screen.
+// accelerated when the machine has a GPU and SDL's software rasteriser on the window's surface
+// otherwise. The window flavour draws into the host's window, stretching the design area to it
+// (exact fit): it keeps the frame on screen (in a texture of the window's size, or the window's
+// surface), redraws only the parts where the next frame differs, and shows a frame only when
+// something in it changed (from the surface, only the changed parts).
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <optional>
 #include <vector>
 
 #include "framework/render/Renderer.h"
@@ -19,7 +24,9 @@ class SdlRenderer : public Renderer {
 public:
     // Needs options.nativeWindow (an SDL_Window*); nullptr when SDL cannot draw into it.
     static std::unique_ptr<Renderer> createForWindow(const RendererOptions& options);
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // With `surfaceWindow`, `renderer` is SDL's software one on that window's surface, which
+    // keeps the frame itself and shows only the parts of it that changed.
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow = nullptr);
     ~SdlRenderer() override;
 
     const char* name() const override { return "sdl"; }
@@ -35,14 +42,23 @@ public:
     void beginTarget(TextureHandle target, const Rect& designArea) override;
     void endTarget() override;
     bool capture(Image& out) override;
-    void invalidate() override { _anythingOnScreen = false; }
+    void invalidate() override {
+        Renderer::invalidate();
+        _anythingOnScreen = false;
+    }
     // Frames shown so far (a frame like the one on screen is not shown again).
     unsigned long presentedFrames() const { return _presentedFrames; }
+    // Offscreen: keep each frame's commands and rasterise them all at endFrame, so that
+    // building a frame and rasterising it can be timed apart.
+    void setRecordsFrames(bool records) { _recordsOffscreen = records; }
+    // The design areas redrawn for the last frame shown.
+    const std::vector<Rect>& lastRedrawnAreas() const { return _lastRedrawn; }
 
 protected:
     // Whether endFrame shows the frame (a window: recorded, drawn when it changed) or keeps it
     // for capture (offscreen: drawn as it comes).
     virtual bool presents() const { return true; }
+    bool records() const { return presents() || _recordsOffscreen; }
     // Frees every texture and the SDL renderer now (a subclass whose frame must outlive them).
     void destroyAllNow();
 
@@ -54,32 +70,51 @@ private:
 
     TextureHandle store(SDL_Texture* texture);
     SDL_Texture* textureFor(TextureHandle handle) const;
+    unsigned long serialOf(TextureHandle handle) const;
     Mapping outputMapping() const;
     void mapVertices(const Vertex* vertices, size_t count);
+    SDL_Rect pixelRectOf(const Rect& designRect) const;
 
+    // Where the frame is drawn: the kept frame for the window, the frame itself offscreen.
+    SDL_Texture* frameSurface() const { return presents() ? _frameTexture : nullptr; }
+    // Makes the kept frame the window's size; false when it had to be made afresh.
+    bool keepFrameTexture();
     // What the public calls do at once offscreen, and on replay for the window.
     void clearFrame();
+    void clearPart(const Rect& designArea);
     void executeDraw(TextureHandle texture, const Vertex* vertices, size_t count);
+    void drawInside(const Rect& area, TextureHandle texture, const Vertex* vertices, size_t count);
     void executeClip(const Rect* rect);
     void executeBeginTarget(TextureHandle target, const Rect& designArea);
     void executeEndTarget();
-    void replay(const FrameRecording& frame);
+    // Draws the frame, all of it or only inside `area` (nullopt: all).
+    void replay(const FrameRecording& frame, const std::optional<Rect>& area);
+    // Shows the frame, whole or (nullopt) only where it changed.
+    void showFrame(const std::optional<std::vector<Rect>>& areas);
 
     SDL_Renderer* _renderer;
+    SDL_Window* _surfaceWindow;
     std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
+    std::vector<unsigned long> _serials;  // handle - 1 → which texture it holds
     std::vector<TextureHandle> _freeHandles;
+    unsigned long _nextSerial = 1;
     Mapping _mapping{};
     Color4B _clearColor{0, 0, 0, 255};
     std::vector<Mapping> _targetStack;
-    unsigned long _textureGeneration = 0;
     FrameRecording _recording;
     FrameRecording _onScreen;
+    SDL_Texture* _frameTexture = nullptr;
+    // While part of the frame is redrawn: every clip is cut to these pixels.
+    std::optional<SDL_Rect> _limit;
     bool _anythingOnScreen = false;
+    bool _recordsOffscreen = false;
     unsigned long _presentedFrames = 0;
+    std::vector<Rect> _lastRedrawn;
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
     std::vector<uint8_t> _convert;
+    std::vector<Vertex> _inside;
 };
 
 }  // namespace fw

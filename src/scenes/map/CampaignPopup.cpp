@@ -48,8 +48,7 @@ void CampaignPopup::addPackButtons() {
         button->setPosition(pack.position);
         button->setTag(pack.item);
         const int item = pack.item;
-        button->addClickEventListener([this, item](fw::Ref*) {
-            if (_closing) return;
+        button->addClickEventListener([item](fw::Ref*) {
             GameSound::click();
             CFunctionalManager::getInstance()->inAppPurchaseItem(item, 0);
         });
@@ -62,7 +61,6 @@ void CampaignPopup::addCloseButton() {
     const fw::Size size = _picture->getContentSize();
     button->setPosition(size.width - 10, size.height - 10);
     button->addClickEventListener([this](fw::Ref*) {
-        if (_closing) return;
         GameSound::play(GameSound::kClose);
         close();
     });
@@ -70,8 +68,7 @@ void CampaignPopup::addCloseButton() {
 }
 
 void CampaignPopup::close() {
-    if (_closing) return;
-    _closing = true;
+    if (!beginClosing()) return;
     PopAnimation::popOut(_picture, kClosedScale, [this] { removeAfterClosing(); });
 }
 

@@ -24,7 +24,6 @@ public:
 
     // Shrinks the picture away, removes the popup and frees its pictures; later calls do nothing.
     void close();
-    bool isClosing() const { return _closing; }
     // Called once the popup has been removed (the map forgets it then).
     void setOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
 
@@ -34,6 +33,5 @@ private:
     void removeAfterClosing();
 
     fw::Sprite* _picture = nullptr;
-    bool _closing = false;
     std::function<void()> _onClosed;
 };

@@ -152,6 +152,7 @@ void ChapterBetScene::setUpBetPanel() {
 void ChapterBetScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
     User::Instance()->TryShowAd(0);
+    Navigator::announceLevelUps(this);
 }
 
 // The remembered bet of the last round wins over the chapter's default; either is brought into

@@ -254,6 +254,7 @@ void ChooseMissionScene::WaitSendInstallAward(float) {
 void ChooseMissionScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
     CFunctionalManager::getInstance()->playBackGround(kMusic);
+    Navigator::announceLevelUps(this);
     const bool fromLoading = User::Instance()->fromLoading;
     if (fromLoading) {
         scheduleOnce([this](float) { checkInstallAwardAfterLoading(); }, kInstallCheckDelay,

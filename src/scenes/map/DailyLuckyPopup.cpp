@@ -26,8 +26,7 @@ bool DailyLuckyPopup::init() {
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     _offer = fw::ui::Button::create(kPicture, kPicture);
     _offer->setPosition(window.width / 2, window.height / 2 + 50);
-    _offer->addClickEventListener([this](fw::Ref*) {
-        if (_closing) return;
+    _offer->addClickEventListener([](fw::Ref*) {
         GameSound::click();
         CFunctionalManager::getInstance()->inAppPurchaseItem(kPackItem, 0);
     });
@@ -41,7 +40,6 @@ void DailyLuckyPopup::addCloseButton() {
     auto* button = fw::ui::Button::create("close.png", "", "", fw::ui::TextureResType::PLIST);
     button->setPosition(860, 455);
     button->addClickEventListener([this](fw::Ref*) {
-        if (_closing) return;
         GameSound::click();
         close();
     });
@@ -49,8 +47,7 @@ void DailyLuckyPopup::addCloseButton() {
 }
 
 void DailyLuckyPopup::close() {
-    if (_closing) return;
-    _closing = true;
+    if (!beginClosing()) return;
     PopAnimation::popOut(_offer, 0.0f, [this] { removeAfterClosing(); });
 }
 

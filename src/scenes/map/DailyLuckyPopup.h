@@ -24,7 +24,6 @@ public:
     fw::ui::Button* getOffer() const { return _offer; }
     // Shrinks the offer away, removes the popup and frees its pictures; later calls do nothing.
     void close();
-    bool isClosing() const { return _closing; }
     // Called once the popup has been removed (the map forgets it then).
     void setOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
 
@@ -33,6 +32,5 @@ private:
     void removeAfterClosing();
 
     fw::ui::Button* _offer = nullptr;
-    bool _closing = false;
     std::function<void()> _onClosed;
 };

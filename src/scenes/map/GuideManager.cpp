@@ -16,6 +16,8 @@
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerTouchOneByOne.h"
 #include "framework/base/Log.h"
+#include "framework/platform/SettingsScope.h"
+#include "framework/platform/SettingsStore.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/ClippingNode.h"
 #include "framework/scene/LayerColor.h"
@@ -149,10 +151,19 @@ void GuideManager::startGuidedRound() {
     forgetOverlay();
     ChapterData* chapter = firstChapter();
     if (chapter == nullptr) return;
-    // The guided round is paid for even when the player has fewer chips.
-    User::Instance()->addChips(-kGuidedRoundChips, "guide");
+    chargeGuidedRoundOnce();
     GameDataManager::getInstance()->prepareRound(chapter, kGuidedRoundBet, kGuidedRoundCards);
     Navigator::showPlay(chapter);
+}
+
+// Paid for even when the player has fewer chips, and only once: a restart during the guided
+// round plays it again without a second charge. The mark is saved with the charge.
+void GuideManager::chargeGuidedRoundOnce() {
+    auto* store = fw::SettingsStore::getInstance();
+    if (store->getBoolForKey(kGuidedRoundPaidKey, false)) return;
+    fw::SettingsScope scope;
+    store->setBoolForKey(kGuidedRoundPaidKey, true);
+    User::Instance()->addChips(-kGuidedRoundChips, "guide");
 }
 
 void GuideManager::closeGuide() {

@@ -28,6 +28,8 @@ public:
     // The index at which the guide is over.
     static constexpr int kGuideOverIndex = 8;
     static constexpr int kGuidedRoundChips = 10;
+    // Set once the guided round's chips were taken.
+    static constexpr const char* kGuidedRoundPaidKey = "guidedRoundPaid";
     static constexpr int kGuidedRoundBet = 1;
     static constexpr int kGuidedRoundCards = 1;
     static constexpr int kStepButtonTag = 136;
@@ -81,6 +83,7 @@ private:
     void advanceTo(int index);
     void handOverToBetScene();
     void startGuidedRound();
+    void chargeGuidedRoundOnce();
     void closeGuide();
     // Takes the shown overlay off its screen and drops the previous step's arrow picture.
     void removeOverlay();

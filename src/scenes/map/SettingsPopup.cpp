@@ -77,7 +77,6 @@ void SettingsPopup::addButton(int tag, fw::Vec2 position, const std::string& fra
 }
 
 void SettingsPopup::flip(int tag, bool* setting, bool restartsMusic) {
-    if (_closing) return;
     GameSound::click();
     *setting = !*setting;
     // Saved at once, so that a switch survives the game ending before the next save.
@@ -94,18 +93,17 @@ void SettingsPopup::showSwitch(int tag, bool on) {
 void SettingsPopup::close() {
     if (_closing) return;
     _closing = true;
+    ModalOverlay::stopControls(this);
     GameSound::play(GameSound::kClose);
     PopAnimation::popOut(this, kClosedScale, [this] { removeFromParent(); });
 }
 
 void SettingsPopup::askForSupport() {
-    if (_closing) return;
     GameSound::click();
     CFunctionalManager::getInstance()->SendEmail("");
 }
 
 void SettingsPopup::openExitPrompt() {
-    if (_closing) return;
     GameSound::click();
     Navigator::openExitGame();
 }

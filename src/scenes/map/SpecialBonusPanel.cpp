@@ -11,6 +11,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/scene/Label.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
@@ -105,8 +106,9 @@ void SpecialBonusPanel::SpecBonus_Update(float) {
     if (bonusState == kWaiting) {
         if (++waitTicks > kMaxWaitTicks) SpecBonus_SetState(kGaveUp);
     } else if (bonusState == kCounting) {
-        if (bonusRemaining > 0) --bonusRemaining;
-        if (bonusRemaining == 0) SpecBonus_SetState(kReady);
+        // Read from the clock, not counted down: ticks missed while loading or in the
+        // background never make the gift late.
+        SpecBonus_DegeleteServerTimeChange();
     }
     SpecBonus_FreshUI();
 }
@@ -126,10 +128,14 @@ void SpecialBonusPanel::SpecBonus_FreshUI() {
 
 void SpecialBonusPanel::openBonus(fw::Ref* sender) {
     GameSound::play("collect_now.mp3");
-    User::Instance()->addChips(kPrizeChips, "special bonus");
+    {
+        // The chips and the new period are one save.
+        fw::SettingsScope scope;
+        User::Instance()->addChips(kPrizeChips, "special bonus");
+        SpecBonus_Restart();
+    }
     if (_chipsChanged) _chipsChanged();
     if (auto* button = dynamic_cast<fw::Node*>(sender)) flyPrize(button);
-    SpecBonus_Restart();
 }
 
 // "+30" grows and rises from the button while the chips fly to the counter.

@@ -67,6 +67,7 @@ void BonusOverPopup::showTimer(int64_t seconds) {
 }
 
 void BonusOverPopup::letTimerEnd() {
+    if (!beginClosing()) return;
     GameSound::click();
     engine().endBonusTimer();
     _screen.refreshStars();
@@ -81,6 +82,7 @@ void BonusOverPopup::extendTimer() {
                             Navigator::ShopTab::Chips, kShopZOrder);
         return;
     }
+    beginClosing();
     const ChapterData* chapter = engine().chapterData.get();
     showTimer(chapter->bonusEndTime - StringKit::getcurrentTimeSceconds());
     close();

@@ -34,6 +34,7 @@ bool BonusStarTip::init() {
 }
 
 void BonusStarTip::close() {
+    if (!beginClosing()) return;
     PlayEffects::popOut(_tip, [this] {
         _hold.giveBack();
         fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);

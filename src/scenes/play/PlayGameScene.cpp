@@ -26,6 +26,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/resources/BitmapFontCache.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/GridNode.h"
@@ -65,6 +66,23 @@ constexpr const char* kCountDownTexts[] = {"go", "1", "2", "3"};
 constexpr const char* kBallPictures[] = {"ball_b.png", "ball_i.png", "ball_n.png", "ball_g.png",
                                          "ball_o.png"};
 constexpr const char* kBallLetters[] = {"b", "i", "n", "g", "o"};
+// Shown later in a round, so decoded ahead: the called balls, the big texts' font, the bingo
+// celebrations and the first-star tip's sheet.
+const std::vector<std::string> kPreloadedPictures = {"ball_b.png",
+                                                     "ball_i.png",
+                                                     "ball_n.png",
+                                                     "ball_g.png",
+                                                     "ball_o.png",
+                                                     "ready_go.png",
+                                                     "bingo_ani_light_1.png",
+                                                     "bingo_ani_light_2.png",
+                                                     "bingo_ani_light_3.png",
+                                                     "bingo_ani_light_4.png",
+                                                     "bingo_ani_bg_1.png",
+                                                     "bingo_ani_bg_2.png",
+                                                     "bingo_ani_bg_3.png",
+                                                     "bingo_ani_bg_4.png",
+                                                     "prompt_layer.png"};
 constexpr int kPopupZOrder = 200;
 // Prompts made elsewhere lie over the whole running scene.
 constexpr int kPromptZOrder = 1000;
@@ -112,6 +130,8 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
 
 bool PlayGameScene::init() {
     if (!fw::Layer::init()) return false;
+    _preload = fw::ResourcePreload::create(kPreloadedPictures);
+    fw::BitmapFontCache::getInstance()->getFont(kBigFont);
     _themePicture = themePictureOfPlayer();
     fw::TextureCache::getInstance()->addImage(_themePicture);
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
@@ -578,12 +598,13 @@ void PlayGameScene::flushBonus(float) {
 }
 
 // The prize prompt holds the round until it is closed ("restartBonus", tipsCallBack).
+// It lies on this screen, not on whatever scene runs: at the round's start that is still the
+// outgoing one, which would take the prompt, unpaid, with it.
 void PlayGameScene::openStarPrize() {
+    if (!Navigator::showPromptTip(this, 1, kEventRestartBonus, kPromptZOrder)) return;
     GameSound::play("bonus_get.mp3");
     _starPrizeHold = engine().holdClock(HoldReason::kStarPrize);
     _starPrizePending = false;
-    Navigator::showPromptTip(fw::Director::getInstance()->getRunningScene(), 1, kEventRestartBonus,
-                             kPromptZOrder);
 }
 
 void PlayGameScene::showFirstStarTip() {

@@ -13,6 +13,7 @@
 #include "engine/RoundOutcomes.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/RefPtr.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Layer.h"
 #include "scenes/play/CellNumberLabels.h"
 #include "scenes/play/CheckerDrawer.h"
@@ -128,6 +129,8 @@ private:
     void showClockWord(const std::string& frame);
 
     fw::ui::LayoutRoot* _root = nullptr;
+    // The pictures the round may show later, decoded while the screen comes in.
+    fw::RefPtr<fw::ResourcePreload> _preload;
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _cardPanel = nullptr;
     int _page = 1;

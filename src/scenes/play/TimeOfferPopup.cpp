@@ -32,7 +32,8 @@ bool TimeOfferPopup::init(Screen screen) {
     bindButton(kTenSeconds, 10, 1000);
     bindButton(kTwentySeconds, 20, 2000);
     static_cast<fw::ui::Button*>(_panel->getChildByTag(kNoThanks))
-        ->addClickEventListener([](fw::Ref*) {
+        ->addClickEventListener([this](fw::Ref*) {
+            if (!beginClosing()) return;
             GameSound::play(GameSound::kClose);
             Navigator::showResult();
         });
@@ -57,6 +58,7 @@ void TimeOfferPopup::buyTime(int seconds, int price) {
                             Navigator::ShopTab::Coins, kShopZOrder);
         return;
     }
+    beginClosing();
     _screen.showTimeAdded(seconds);
     PlayEffects::popOut(_panel, [this] {
         _screen.goOn();

@@ -1,10 +1,7 @@
-// The touch-swallowing cover with its shade: one node-bound touch listener that claims every
+// The touch-swallowing cover with its shade: the popup layer's node-bound listener claims every
 // touch while the cover is on stage.
 #include "scenes/play/TouchCover.h"
 
-#include "framework/base/Director.h"
-#include "framework/base/EventDispatcher.h"
-#include "framework/base/EventListenerTouchOneByOne.h"
 #include "framework/scene/LayerColor.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/LayoutRoot.h"
@@ -14,16 +11,13 @@ TouchCover* TouchCover::create() {
 }
 
 bool TouchCover::init(const fw::Rect& shade) {
+    // The play screen's own pictures: none of the shared popup frames is loaded here.
+    if (!fw::Layer::init()) return false;
+    swallowAllTouches(this);
     fw::LayerColor* layer = fw::LayerColor::create(fw::Color4B(0, 0, 0, kShadeAlpha),
                                                    shade.size.width, shade.size.height);
     layer->setPosition(shade.origin);
     addChild(layer);
-    // Bound to the cover: it hears touches only while the cover is on stage, and goes with it.
-    auto* listener = fw::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](fw::Touch*, fw::Event*) { return true; };
-    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
     return true;
 }
 

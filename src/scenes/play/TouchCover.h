@@ -1,16 +1,16 @@
-// A node that claims and swallows every touch while it is on stage, with a black shade of alpha
-// 175 over a given area: the start count-down, the bingo celebration and the play popups lie
-// under one.
+// A popup layer that claims and swallows every touch while it is on stage, with a black shade of
+// alpha 175 over a given area: the start count-down, the bingo celebration and the play popups
+// lie under one, and like every popup its controls stop once it starts closing.
 #pragma once
 
 #include "framework/base/Geometry.h"
-#include "framework/scene/Node.h"
+#include "widgets/ModalOverlay.h"
 
 namespace fw::ui {
 class LayoutRoot;
 }
 
-class TouchCover : public fw::Node {
+class TouchCover : public ModalOverlay {
 public:
     static constexpr uint8_t kShadeAlpha = 175;
 

@@ -19,6 +19,7 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/GridNode.h"
 #include "framework/scene/Label.h"
@@ -49,7 +50,6 @@ constexpr int kGridColumns = 16, kGridRows = 9;
 constexpr float kFirstPhaseDelay = 1.7f, kPhaseSeconds = 2.5f, kBoxPhaseSeconds = 6.5f;
 constexpr float kBoxInterval = 6.0f, kCountSeconds = 2.0f, kPanelCountSeconds = 1.0f;
 constexpr float kPieceLandSeconds = 1.0f, kLevelUpDelay = 0.1f, kLevelUpAfterPuzzle = 2.1f;
-constexpr float kLevelUpAfterLeaving = 1.0f;
 
 // Particle targets and starts.
 constexpr fw::Vec2 kChipsCounter{348, 704}, kCoinsCounter{667, 704}, kExperienceTarget{175, 675};
@@ -138,9 +138,9 @@ bool ResultScene::init() {
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     setUpTopBar();
     setUpResultPanel();
-    ResultAwards::computePayout(engine());
+    // The payout is computed and credited in one save; the labels show it as it is.
+    ResultAwards::settleRound(engine());
     fillPanelLabels();
-    engine().fillUserData();
     onClick(panelNode(kToBetScene), [this](fw::Ref* sender) { backChapterBetScene(sender); });
     onClick(panelNode(kToMap), [this](fw::Ref* sender) { backMainScene(sender); });
     startTimeline();
@@ -295,6 +295,7 @@ void ResultScene::showBoxAni() {
     if (_leaving || boxes <= 0) return;
     ResultLabels::dipAndCount(panelNode(kWonBoxes), boxes, boxes - 1, kCountSeconds);
     const ResultAwards::BoxPrize prize = ResultAwards::openNextBox(engine());
+    _boxOnScreen = prize;
     fw::Sprite* box = fw::Sprite::createWithSpriteFrameName("box_ani_close.png");
     box->setPosition(kBoxStart);
     box->setScale(0);
@@ -344,6 +345,7 @@ void ResultScene::openBox(fw::Sprite* box, ResultAwards::BoxPrize prize) {
 void ResultScene::payBox(fw::Node* amountText, ResultAwards::BoxPrize prize) {
     if (_leaving) return;
     ResultAwards::payBox(prize);
+    _boxOnScreen.reset();
     const User& user = *User::Instance();
     ResultLabels::countTo(topBarNode(TopBar::kChips), user.chips, kCountSeconds);
     ResultLabels::countTo(topBarNode(TopBar::kCoins), user.coins, kCountSeconds);
@@ -448,17 +450,18 @@ void ResultScene::backMainScene(fw::Ref* /*sender*/) {
     leave(Navigator::mapScene(chapter() != nullptr ? chapter()->getSid() : 1));
 }
 
-// Both exits: settle what the animations have not paid (the chapter is saved with its pieces),
-// then leave and end the round.
+// Both exits: settle what the animations have not paid (the chapter is saved with its pieces,
+// a box already drawn pays its prize), then leave and end the round.
 void ResultScene::leave(fw::Scene* next) {
     if (_leaving) return;
     _leaving = true;
-    if (!rewardsSettled) {
-        ResultAwards::settleRemaining(engine());
-        if (User::Instance()->levelUpPending > 0) {
-            runAction(fw::Sequence::create(fw::DelayTime::create(kLevelUpAfterLeaving),
-                                           fw::CallFunc::create(&Navigator::showLevelUps)));
-        }
+    {
+        // A box whose prize is on screen is paid with the rest, in one save; the level-ups
+        // waiting are announced by the next screen.
+        fw::SettingsScope scope;
+        if (_boxOnScreen) ResultAwards::payBox(*_boxOnScreen);
+        _boxOnScreen.reset();
+        if (!rewardsSettled) ResultAwards::settleRemaining(engine());
     }
     GameSound::play(GameSound::kClose);
     Navigator::show(next);

@@ -4,6 +4,7 @@
 // to the chapter's bet scene or to the map, settling on the way out whatever it has not shown.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ResultAwards.h"
@@ -79,4 +80,6 @@ private:
 
     // Set once an exit was taken: animations still under way then pay nothing more.
     bool _leaving = false;
+    // The prize of the box on screen, drawn and not yet paid.
+    std::optional<ResultAwards::BoxPrize> _boxOnScreen;
 };
