@@ -15,7 +15,8 @@ add_custom_command(
 add_custom_target(tidewick_assets ALL DEPENDS ${TIDEWICK_ASSET_STAMP})
 
 # What reads res/ waits for it.
-foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_scene_play test_scene_map)
+foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_shell test_scene_play
+               test_scene_map)
   if(TARGET ${target})
     add_dependencies(${target} tidewick_assets)
   endif()

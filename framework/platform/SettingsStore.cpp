@@ -3,9 +3,14 @@
 // transaction through statements prepared once.
 #include "framework/platform/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <map>
@@ -34,15 +39,51 @@ constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 // std::monostate: the key exists, but every typed read answers its default.
 using Value = SettingsStore::StoredValue;
 
-// Failures that say nothing about the file's health: the store is then used in memory only and
-// the file is left alone, so a busy or unwritable store never loses the player's data.
-const std::set<int> kNotDamage = {SQLITE_BUSY,     SQLITE_LOCKED, SQLITE_CANTOPEN, SQLITE_PERM,
-                                  SQLITE_READONLY, SQLITE_NOMEM,  SQLITE_FULL,     SQLITE_AUTH};
-
 struct OpenFailure {
     int code = SQLITE_OK;
     std::string reason;
 };
+
+// Only a file that SQLite calls damaged or not a database (or whose schema is not ours, reported
+// as damage) is moved aside. Every other failure (a full disk, a read-only folder, a lock, an
+// I/O error) says nothing about the file, which is then kept as it is.
+bool isDamage(const OpenFailure& failure) {
+    const int primary = failure.code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// An SQLite URI for a file path, with every byte outside the unreserved set escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    return uri + "?" + query;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool hasContent(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && info.st_size > 0;
+}
+
+// Renames without ever replacing a file that is already there.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // Filesystems without the flag: a hard link fails on an existing name just the same.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
 
 // One prepared statement, finalized when it goes out of scope.
 class Statement {
@@ -156,7 +197,11 @@ struct SettingsStore::Impl {
     }
 
     void open();
+    void startFresh(const OpenFailure& damage);
+    void keepFile(const OpenFailure& failure);
     std::optional<OpenFailure> openAndLoad();
+    std::optional<OpenFailure> loadReadOnly(const char* query);
+    std::optional<OpenFailure> checkFile();
     std::optional<OpenFailure> execute(const char* sql, const char* what);
     std::optional<OpenFailure> checkIntegrity();
     std::optional<OpenFailure> checkSchema();
@@ -190,8 +235,11 @@ std::optional<OpenFailure> SettingsStore::Impl::execute(const char* sql, const c
     return failure;
 }
 
+// The full check, not the quick one: a table whose index is out of step with its rows passes the
+// quick check, takes writes, and fails to read at the next start, when every save made on it in
+// between would go aside with it. A store of a few hundred keys is checked in a millisecond.
 std::optional<OpenFailure> SettingsStore::Impl::checkIntegrity() {
-    Statement check(db, "PRAGMA quick_check");
+    Statement check(db, "PRAGMA integrity_check");
     if (!check) return OpenFailure{sqlite3_errcode(db), errorText(db, "integrity check")};
     const int step = sqlite3_step(check.get());
     if (step != SQLITE_ROW) return OpenFailure{step, errorText(db, "integrity check")};
@@ -228,28 +276,53 @@ std::optional<OpenFailure> SettingsStore::Impl::load() {
     return OpenFailure{step, errorText(db, "read")};
 }
 
+// Checked before anything writes, so a damaged file is moved aside exactly as it was found.
+std::optional<OpenFailure> SettingsStore::Impl::checkFile() {
+    if (auto failure = checkIntegrity()) return failure;
+    return checkSchema();
+}
+
 std::optional<OpenFailure> SettingsStore::Impl::openAndLoad() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) return OpenFailure{code, errorText(db, "open")};
     sqlite3_busy_timeout(db, 2000);
-    // Checked before anything writes, so a damaged file is moved aside exactly as it was found.
-    if (auto failure = checkIntegrity()) return failure;
-    if (auto failure = checkSchema()) return failure;
+    if (auto failure = checkFile()) return failure;
     if (auto failure = execute("PRAGMA journal_mode=WAL", "journal mode")) return failure;
     if (auto failure = execute("PRAGMA synchronous=NORMAL", "synchronous")) return failure;
     if (auto failure = execute(kSchema, "schema")) return failure;
     return load();
 }
 
+// Reads the file without writing anything beside it; the connection is closed afterwards.
+std::optional<OpenFailure> SettingsStore::Impl::loadReadOnly(const char* query) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int code = sqlite3_open_v2(fileUri(path, query).c_str(), &db, flags, nullptr);
+    auto failure =
+        code != SQLITE_OK ? std::optional(OpenFailure{code, errorText(db, "open")}) : checkFile();
+    if (!failure) failure = load();
+    close();
+    return failure;
+}
+
 // Renames the damaged file (with its journal files, so the copy stays readable as it was) to
-// settings.db.corrupt-<unix time>; answers the new name.
+// settings.db.corrupt-<unix time>, with "-2", "-3"... when that name is taken: no earlier copy
+// is ever replaced. Answers the new name, or "" when the file could not be moved.
 std::string SettingsStore::Impl::moveAside() {
-    const std::string aside = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+    const std::string stem = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string aside = n == 1 ? stem : stem + "-" + std::to_string(n);
+        if (exists(aside) || exists(aside + "-wal") || exists(aside + "-shm")) continue;
+        if (!renameNoReplace(path, aside)) {
+            if (errno == EEXIST) continue;
+            return "";
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (exists(path + suffix)) renameNoReplace(path + suffix, aside + suffix);
+        }
+        return aside;
     }
-    return aside;
+    return "";
 }
 
 void SettingsStore::Impl::open() {
@@ -257,15 +330,37 @@ void SettingsStore::Impl::open() {
     auto failure = openAndLoad();
     if (!failure) return;
     close();
-    if (kNotDamage.count(failure->code & 0xff) != 0) {
-        Log::warning(kLogTag, path + " cannot be used (" + failure->reason +
-                                  "); settings are kept in memory only");
+    values.clear();
+    if (isDamage(*failure)) {
+        startFresh(*failure);
+    } else {
+        keepFile(*failure);
+    }
+}
+
+void SettingsStore::Impl::startFresh(const OpenFailure& damage) {
+    const std::string aside = moveAside();
+    if (aside.empty()) {
+        Log::warning(kLogTag, path + " is damaged (" + damage.reason +
+                                  ") and cannot be moved aside; settings are kept in memory only");
         return;
     }
-    const std::string aside = moveAside();
-    Log::warning(kLogTag, path + " is damaged (" + failure->reason + "); moved aside as " + aside +
+    Log::warning(kLogTag, path + " is damaged (" + damage.reason + "); moved aside as " + aside +
                               ", starting a fresh store");
     if (openAndLoad()) close();
+}
+
+// The file stays as it is and is tried again at the next start; meanwhile the game plays from
+// what can be read of it (read-only, or, with no journal left to replay, as an unchanging file
+// when not even the read-only journal index can be made) and writes nothing.
+void SettingsStore::Impl::keepFile(const OpenFailure& failure) {
+    std::optional<OpenFailure> unread = loadReadOnly("mode=ro");
+    if (unread && !hasContent(path + "-wal")) unread = loadReadOnly("immutable=1");
+    if (unread) values.clear();
+    Log::warning(kLogTag,
+                 path + " cannot be written (" + failure.reason + "); " +
+                     (unread ? "starting from defaults" : "playing from its saved values") +
+                     ", kept in memory only until the next start");
 }
 
 bool SettingsStore::Impl::writeOne(const std::string& key) {

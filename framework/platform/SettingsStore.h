@@ -1,9 +1,10 @@
 // The key-value settings store: one SQLite file, "settings.db", in the data directory, with the
 // fixed schema settings(key TEXT PRIMARY KEY NOT NULL, value). Setters change memory; flush()
 // writes every changed key in one transaction (WAL journal, synchronous=NORMAL); inside a
-// SettingsScope the flushes wait for the scope's end, which commits once. A file that
-// cannot be opened or read is moved aside as "settings.db.corrupt-<time>", reported once in the
-// log, and play goes on with a fresh store. Keys are always bound parameters, never SQL text.
+// SettingsScope the flushes wait for the scope's end, which commits once. A file that SQLite
+// calls damaged (or with another schema) is moved aside under a name that never collides,
+// reported once in the log, and play goes on with a fresh store; any other failure keeps the file
+// and plays from what can be read of it, in memory only. Keys are always bound parameters.
 #pragma once
 
 #include <cstdint>

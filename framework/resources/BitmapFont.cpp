@@ -1,8 +1,10 @@
 // A bitmap font in the BMFont text format.
 #include "framework/resources/BitmapFont.h"
 
+#include <optional>
 #include <sstream>
 
+#include "framework/base/CheckedNumber.h"
 #include "framework/base/Log.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/TextureCache.h"
@@ -35,9 +37,28 @@ std::unordered_map<std::string, std::string> fieldsOf(const std::string& line) {
     return fields;
 }
 
-float number(const std::unordered_map<std::string, std::string>& fields, const char* key) {
+using Fields = std::unordered_map<std::string, std::string>;
+
+// Metrics (offsets, advances, line heights) and picture places beyond this many pixels are not
+// those of a real font.
+constexpr double kMaxPixels = 16384;
+constexpr double kMaxCodepoint = 0x10FFFF;
+
+// The field as a number within [lowest, highest]; absent reads as 0; nullopt when out of range.
+std::optional<double> number(const Fields& fields, const char* key, double lowest, double highest) {
     const auto found = fields.find(key);
-    return found == fields.end() ? 0.0f : std::strtof(found->second.c_str(), nullptr);
+    const double value = found == fields.end() ? 0.0 : std::strtod(found->second.c_str(), nullptr);
+    if (!std::isfinite(value) || value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+std::optional<double> metric(const Fields& fields, const char* key) {
+    return number(fields, key, -kMaxPixels, kMaxPixels);
+}
+
+std::optional<uint32_t> codepoint(const Fields& fields, const char* key) {
+    const auto value = number(fields, key, 0, kMaxCodepoint);
+    return value ? checkedNumber<uint32_t>(*value) : std::nullopt;
 }
 
 uint64_t pairKey(uint32_t first, uint32_t second) {
@@ -65,31 +86,66 @@ bool BitmapFont::init(const std::string& fntFile) {
         if (!parseLine(line, folder)) return false;
     }
     if (!_texture) Log::warning("bitmap-font", "font \"" + fntFile + "\" has no page picture");
+    if (_refusedLines > 0) {
+        Log::warning("bitmap-font", "font \"" + fntFile + "\": " + std::to_string(_refusedLines) +
+                                        " lines with values out of range were left out");
+    }
     return _texture != nullptr;
 }
 
 bool BitmapFont::parseLine(const std::string& line, const std::string& folder) {
     const std::string kind = line.substr(0, line.find(' '));
     const auto fields = fieldsOf(line);
+    bool readable = true;
     if (kind == "common") {
-        _lineHeight = number(fields, "lineHeight");
-        _base = number(fields, "base");
-    } else if (kind == "page" && number(fields, "id") == 0 && fields.count("file")) {
+        readable = readCommon(fields);
+    } else if (kind == "page" && number(fields, "id", 0, 0) && fields.count("file")) {
         _texture = TextureCache::getInstance()->addImage(folder + fields.at("file"));
         return _texture != nullptr;
     } else if (kind == "char") {
-        Glyph glyph;
-        glyph.rect = Rect(number(fields, "x"), number(fields, "y"), number(fields, "width"),
-                          number(fields, "height"));
-        glyph.xOffset = number(fields, "xoffset");
-        glyph.yOffset = number(fields, "yoffset");
-        glyph.xAdvance = number(fields, "xadvance");
-        _glyphs[static_cast<uint32_t>(number(fields, "id"))] = glyph;
+        readable = readGlyph(fields);
     } else if (kind == "kerning") {
-        _kerning[pairKey(static_cast<uint32_t>(number(fields, "first")),
-                         static_cast<uint32_t>(number(fields, "second")))] =
-            number(fields, "amount");
+        readable = readKerning(fields);
     }
+    if (!readable) ++_refusedLines;
+    return true;
+}
+
+bool BitmapFont::readCommon(const Fields& fields) {
+    const auto lineHeight = number(fields, "lineHeight", 0, kMaxPixels);
+    const auto base = number(fields, "base", 0, kMaxPixels);
+    if (!lineHeight || !base) return false;
+    _lineHeight = float(*lineHeight);
+    _base = float(*base);
+    return true;
+}
+
+// A glyph lies inside the one page picture (once it is known) and comes from page 0.
+bool BitmapFont::readGlyph(const Fields& fields) {
+    const double wide = _texture ? _texture->getPixelsWide() : kMaxPixels;
+    const double high = _texture ? _texture->getPixelsHigh() : kMaxPixels;
+    const auto id = codepoint(fields, "id");
+    const auto x = number(fields, "x", 0, wide), y = number(fields, "y", 0, high);
+    const auto width = number(fields, "width", 0, wide), height = number(fields, "height", 0, high);
+    const auto xOffset = metric(fields, "xoffset"), yOffset = metric(fields, "yoffset");
+    const auto xAdvance = metric(fields, "xadvance");
+    if (!id || !x || !y || !width || !height || !xOffset || !yOffset || !xAdvance ||
+        !number(fields, "page", 0, 0) || *x + *width > wide || *y + *height > high) {
+        return false;
+    }
+    Glyph& glyph = _glyphs[*id];
+    glyph.rect = Rect(float(*x), float(*y), float(*width), float(*height));
+    glyph.xOffset = float(*xOffset);
+    glyph.yOffset = float(*yOffset);
+    glyph.xAdvance = float(*xAdvance);
+    return true;
+}
+
+bool BitmapFont::readKerning(const Fields& fields) {
+    const auto first = codepoint(fields, "first"), second = codepoint(fields, "second");
+    const auto amount = metric(fields, "amount");
+    if (!first || !second || !amount) return false;
+    _kerning[pairKey(*first, *second)] = float(*amount);
     return true;
 }
 

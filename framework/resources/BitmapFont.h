@@ -21,7 +21,8 @@ public:
     };
 
     // Reads the .fnt file and its page picture (beside it); nullptr (warned) when either is
-    // missing.
+    // missing. Lines whose values are out of range (a glyph outside the picture or on another
+    // page, absurd metrics) are left out with one warning for the font.
     static BitmapFont* create(const std::string& fntFile);
     bool init(const std::string& fntFile);
 
@@ -33,13 +34,19 @@ public:
     float kerning(uint32_t first, uint32_t second) const;
 
 private:
+    using Fields = std::unordered_map<std::string, std::string>;
     bool parseLine(const std::string& line, const std::string& folder);
+    // Each answers false, keeping nothing, for a line whose values are out of range.
+    bool readCommon(const Fields& fields);
+    bool readGlyph(const Fields& fields);
+    bool readKerning(const Fields& fields);
 
     float _lineHeight = 0;
     float _base = 0;
     RefPtr<Texture2D> _texture;
     std::unordered_map<uint32_t, Glyph> _glyphs;
     std::unordered_map<uint64_t, float> _kerning;
+    int _refusedLines = 0;
 };
 
 }  // namespace fw

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "framework/base/Log.h"
 #include "framework/platform/DataDirectory.h"
+#include "framework/resources/BoundedFile.h"
 
 namespace fw {
 namespace {
@@ -93,15 +93,18 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    const auto data = getDataFromFile(filename);
-    return {data.begin(), data.end()};
+    const std::string path = fullPathForFilename(filename);
+    std::string text;
+    std::string error;
+    if (path.empty() || BoundedFile::read(path, BoundedFile::kDataFileLimit, text, error))
+        return text;
+    if (error != "cannot be read") Log::warning("FileUtils", path + " " + error + "; not read");
+    return {};
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
-    const std::string path = fullPathForFilename(filename);
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = getStringFromFile(filename);
+    return {text.begin(), text.end()};
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -28,7 +28,8 @@ public:
     // The full path of the first match, or empty text when nothing matches.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
-    // The whole file; an absent or unreadable file reads as empty.
+    // The whole file; an absent or unreadable file reads as empty, and so does one beyond
+    // BoundedFile::kDataFileLimit (with a warning).
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
 

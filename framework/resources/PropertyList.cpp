@@ -3,17 +3,23 @@
 
 #include <expat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
+#include "framework/base/CheckedNumber.h"
+
 namespace fw {
 
 // Builds the tree while expat reports elements: a stack of open containers and the key that
-// waits for its value.
+// waits for its value. A document nested deeper than kMaxDepth stops the parse (it is refused
+// whole), so neither reading nor freeing the tree can exhaust the stack.
 class PropertyListBuilder {
 public:
-    explicit PropertyListBuilder(PropertyList& root) : _root(root) {}
+    static constexpr size_t kMaxDepth = 64;
+
+    PropertyListBuilder(PropertyList& root, XML_Parser parser) : _root(root), _parser(parser) {}
 
     void start(const char* name) {
         static const std::map<std::string, PropertyList::Type> kTypes = {
@@ -27,6 +33,10 @@ public:
         if (std::strcmp(name, "key") == 0) return;
         const auto found = kTypes.find(name);
         if (found == kTypes.end()) return;
+        if (_stack.size() >= kMaxDepth) {
+            XML_StopParser(_parser, XML_FALSE);
+            return;
+        }
         PropertyList value;
         value._type = found->second;
         if (std::strcmp(name, "true") == 0) value._text = "true";
@@ -68,6 +78,7 @@ private:
     }
 
     PropertyList& _root;
+    XML_Parser _parser;
     std::vector<PropertyList*> _stack;
     std::string _key;
     std::string _text;
@@ -92,7 +103,7 @@ bool PropertyList::parse(const std::string& text) {
     if (text.empty()) return false;
     XML_Parser parser = XML_ParserCreate("UTF-8");
     if (parser == nullptr) return false;
-    PropertyListBuilder builder(*this);
+    PropertyListBuilder builder(*this, parser);
     XML_SetUserData(parser, &builder);
     XML_SetElementHandler(parser, onStart, onEnd);
     XML_SetCharacterDataHandler(parser, onText);
@@ -115,7 +126,11 @@ double PropertyList::asDouble(double fallback) const {
     if (_text.empty()) return fallback;
     char* end = nullptr;
     const double value = std::strtod(_text.c_str(), &end);
-    return end == _text.c_str() ? fallback : value;
+    return end == _text.c_str() || !std::isfinite(value) ? fallback : value;
+}
+
+int PropertyList::asInt(int fallback) const {
+    return checkedNumber<int>(asDouble(fallback)).value_or(fallback);
 }
 
 bool PropertyList::asBool(bool fallback) const {
@@ -132,7 +147,7 @@ std::vector<float> PropertyList::numbers() const {
         char* end = nullptr;
         const float value = std::strtof(p, &end);
         if (end != p) {
-            values.push_back(value);
+            values.push_back(std::isfinite(value) ? value : 0.0f);
             p = end;
         } else {
             ++p;

@@ -23,11 +23,12 @@ public:
     const std::vector<PropertyList>& items() const { return _items; }
 
     // Read as the type asked for: numbers from numeric text, booleans from true/false or a number.
+    // A number that is not finite, or an integer beyond 32 bits, reads as the fallback.
     const std::string& asString() const { return _text; }
     double asDouble(double fallback = 0) const;
-    int asInt(int fallback = 0) const { return static_cast<int>(asDouble(fallback)); }
+    int asInt(int fallback = 0) const;
     bool asBool(bool fallback = false) const;
-    // Every number in a text such as "{{1,2},{3,4}}", in order.
+    // Every number in a text such as "{{1,2},{3,4}}", in order (one beyond a float reads as 0).
     std::vector<float> numbers() const;
 
 private:

@@ -47,6 +47,30 @@ SpriteFrame* frameFrom(const PropertyList& entry, int format, Texture2D* texture
                                pointOf(entry["offset"]), sizeOf(entry["sourceSize"]));
 }
 
+// Offsets and untrimmed sizes beyond this many pixels belong to no real sheet.
+constexpr float kMaxPixels = 16384;
+
+bool within(float value, float lowest, float highest) {
+    return value >= lowest && value <= highest;
+}
+
+// The frame's place lies inside the sheet's picture (a turned frame is stored a quarter turned)
+// and its offset and untrimmed size are those of a picture.
+bool fitsTexture(const SpriteFrame& frame, const Texture2D& texture) {
+    const Rect& rect = frame.getRect();
+    const float wide = frame.isRotated() ? rect.size.height : rect.size.width;
+    const float high = frame.isRotated() ? rect.size.width : rect.size.height;
+    const float textureWide = float(texture.getPixelsWide());
+    const float textureHigh = float(texture.getPixelsHigh());
+    return within(rect.origin.x, 0, textureWide) && within(rect.origin.y, 0, textureHigh) &&
+           within(wide, 0, textureWide - rect.origin.x) &&
+           within(high, 0, textureHigh - rect.origin.y) &&
+           within(frame.getOffset().x, -kMaxPixels, kMaxPixels) &&
+           within(frame.getOffset().y, -kMaxPixels, kMaxPixels) &&
+           within(frame.getOriginalSize().width, 0, kMaxPixels) &&
+           within(frame.getOriginalSize().height, 0, kMaxPixels);
+}
+
 // The sheet's texture file: beside the sheet, named by the metadata or after the sheet.
 std::string textureFileOf(const std::string& plist, const PropertyList& root) {
     const PropertyList& metadata = root["metadata"];
@@ -103,9 +127,14 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     Sheet& sheet = _sheets[plist];
     sheet.uses = 1;
     auto& names = sheet.frameNames;
+    int refused = 0;
     for (const auto& [name, entry] : root["frames"].entries()) {
         SpriteFrame* frame = frameFrom(entry, format, texture);
         if (frame == nullptr) continue;
+        if (!fitsTexture(*frame, *texture)) {
+            ++refused;
+            continue;
+        }
         frame->setName(name);
         _frames[name] = frame;
         names.insert(name);
@@ -113,6 +142,11 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
             _frames[alias.asString()] = frame;
             names.insert(alias.asString());
         }
+    }
+    if (refused > 0) {
+        Log::warning("sprite-frames",
+                     "sheet \"" + plist + "\": " + std::to_string(refused) +
+                         " frames outside the picture or out of range were left out");
     }
 }
 

@@ -77,9 +77,19 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     return true;
 }
 
+// The pool is allocated whole, so a count beyond kMaxParticles is clamped (with a warning).
+int ParticleSystem::particleCountOf(const PropertyList& value, int fallback) {
+    const double count = value.asDouble(fallback);
+    if (count < 0) return 0;
+    if (count <= kMaxParticles) return static_cast<int>(count);
+    Log::warning("particles", "maxParticles " + value.asString() + " is beyond " +
+                                  std::to_string(kMaxParticles) + "; clamped");
+    return kMaxParticles;
+}
+
 void ParticleSystem::readDescription(const PropertyList& p) {
     Description d;
-    d.maxParticles = std::max(0, p["maxParticles"].asInt(d.maxParticles));
+    d.maxParticles = particleCountOf(p["maxParticles"], d.maxParticles);
     d.duration = static_cast<float>(p["duration"].asDouble(d.duration));
     d.mode = p["emitterType"].asInt(0) == 1 ? Mode::RADIUS : Mode::GRAVITY;
     d.life = variedOf(p, "particleLifespan", "particleLifespanVariance", d.life);

@@ -22,6 +22,8 @@ class PropertyList;
 class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinity = -1;
+    // The most particles a description may ask for.
+    static constexpr int kMaxParticles = 10000;
     enum class Mode { GRAVITY, RADIUS };
     // FREE: particles stay where they were emitted when the emitter moves; GROUPED: they move
     // with it.
@@ -58,7 +60,7 @@ public:
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return _texture.get(); }
     // Draws each particle with this frame of a sheet (so that a batch of the sheet draws them).
-    void setDisplayFrame(SpriteFrame* frame);
+    void setDisplayFrame(SpriteFrame* frame) override;
     void setPositionType(PositionType type) { _positionType = type; }
     PositionType getPositionType() const { return _positionType; }
     void setAutoRemoveOnFinish(bool remove) { _autoRemoveOnFinish = remove; }
@@ -95,6 +97,7 @@ private:
     };
 
     void readDescription(const PropertyList& plist);
+    static int particleCountOf(const PropertyList& value, int fallback);
     float vary(const Varied& value);
     void emit();
     // Colour, size and spin at birth and their change over the particle's life.

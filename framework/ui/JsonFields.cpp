@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "framework/base/CheckedNumber.h"
+#include "framework/base/Log.h"
+
 namespace fw::ui::json {
 
 namespace {
@@ -16,6 +19,19 @@ const Value* field(const Value& object, const char* key) {
     return found == object.end() ? nullptr : &*found;
 }
 
+void warnOutOfRange(const char* key, const Value& value) {
+    Log::warning("LayoutLoader", "layout number " + value.dump() + " (" + key +
+                                     ") is out of range; the default is used");
+}
+
+// Every layout number ends up in a float or an int, so one beyond a float's range is refused.
+double numberIn(const Value& value, const char* key, double fallback) {
+    if (!value.is_number()) return fallback;
+    if (checkedNumber<float>(value.get<double>())) return value.get<double>();
+    warnOutOfRange(key, value);
+    return fallback;
+}
+
 uint8_t channel(const Value& value) {
     return static_cast<uint8_t>(std::clamp(asNumber(value, 255), 0.0, 255.0));
 }
@@ -27,22 +43,29 @@ bool has(const Value& object, const char* key) {
 }
 
 double asNumber(const Value& value, double fallback) {
-    return value.is_number() ? value.get<double>() : fallback;
+    return numberIn(value, "a list", fallback);
 }
 
 Vec2 asVec2(const Value& value, const Vec2& fallback) {
-    if (value.is_number()) return Vec2(float(value.get<double>()), float(value.get<double>()));
+    if (value.is_number()) {
+        const auto both = float(asNumber(value, fallback.x));
+        return Vec2(both, both);
+    }
     if (!value.is_array() || value.size() < 2) return fallback;
     return Vec2(float(asNumber(value[0], fallback.x)), float(asNumber(value[1], fallback.y)));
 }
 
 double number(const Value& object, const char* key, double fallback) {
     const Value* value = field(object, key);
-    return value == nullptr ? fallback : asNumber(*value, fallback);
+    return value == nullptr ? fallback : numberIn(*value, key, fallback);
 }
 
 int integer(const Value& object, const char* key, int fallback) {
-    return static_cast<int>(number(object, key, fallback));
+    const Value* value = field(object, key);
+    if (value == nullptr || !value->is_number()) return fallback;
+    if (const auto checked = checkedNumber<int>(value->get<double>())) return *checked;
+    warnOutOfRange(key, *value);
+    return fallback;
 }
 
 bool boolean(const Value& object, const char* key, bool fallback) {

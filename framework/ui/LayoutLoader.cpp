@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "framework/base/CheckedNumber.h"
 #include "framework/base/Log.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/ui/JsonFields.h"
@@ -42,29 +43,45 @@ public:
     LayoutRoot* buildRoot(const std::string& layoutName, const json::Value& description) {
         LayoutRoot* root = LayoutRoot::create();
         root->setLayoutName(layoutName);
+        _layoutName = layoutName;
         _indexed.emplace_back(nullptr);  // the root answers index 0 itself
         applyCommonFields(root, description);
-        addChildren(root, description);
+        addChildren(root, description, 1);
         root->setIndexedNodes(std::move(_indexed));
         return root;
     }
 
 private:
-    Node* build(const json::Value& description) {
+    Node* build(const json::Value& description, int level) {
         Node* node = make(description);
         _indexed.emplace_back(node);
         applyCommonFields(node, description);
-        addChildren(node, description);
+        addChildren(node, description, level + 1);
         return node;
     }
 
-    // A scroll view's children go into its inner container.
-    void addChildren(Node* node, const json::Value& description) {
+    // A scroll view's children go into its inner container. Children below the deepest level
+    // are left out (the timeline skips them too), so no layout can exhaust the stack.
+    void addChildren(Node* node, const json::Value& description, int level) {
+        const json::Value& children = json::array(description, "children");
+        if (children.empty()) return;
+        if (level > LayoutLoader::kMaxDepth) {
+            warnTooDeep();
+            return;
+        }
         auto* view = dynamic_cast<ScrollView*>(node);
         Node* parent = view != nullptr ? view->getInnerContainer() : node;
-        for (const auto& child : json::array(description, "children")) {
-            parent->addChild(build(child), json::integer(child, "zOrder", 0));
+        for (const auto& child : children) {
+            parent->addChild(build(child, level), json::integer(child, "zOrder", 0));
         }
+    }
+
+    void warnTooDeep() {
+        if (_depthReported) return;
+        _depthReported = true;
+        Log::warning(kLogTag, "layout \"" + _layoutName + "\" nests nodes deeper than " +
+                                  std::to_string(LayoutLoader::kMaxDepth) +
+                                  " levels; the deeper ones are left out");
     }
 
     // A node that cannot be made as described becomes a plain node, so that the rest of the
@@ -92,6 +109,8 @@ private:
     }
 
     int _depth;
+    std::string _layoutName;
+    bool _depthReported = false;
     std::vector<RefPtr<Node>> _indexed;
 };
 
@@ -108,15 +127,16 @@ TimelineEase easeOf(const json::Value& key) {
 // The keys of one property, sorted by frame; `add` turns one key into the track's form.
 template <class Add>
 double readKeys(const json::Value& frames, const char* property, Add add) {
-    std::vector<json::Value> keys(json::array(frames, property).begin(),
-                                  json::array(frames, property).end());
-    std::stable_sort(keys.begin(), keys.end(), [](const json::Value& a, const json::Value& b) {
-        return json::number(a, "frame", 0) < json::number(b, "frame", 0);
+    std::vector<const json::Value*> keys;
+    for (const auto& key : json::array(frames, property))
+        keys.push_back(&key);
+    std::stable_sort(keys.begin(), keys.end(), [](const json::Value* a, const json::Value* b) {
+        return json::number(*a, "frame", 0) < json::number(*b, "frame", 0);
     });
     double last = 0;
-    for (const auto& key : keys) {
-        const double frame = json::number(key, "frame", 0);
-        add(key, frame);
+    for (const json::Value* key : keys) {
+        const double frame = json::number(*key, "frame", 0);
+        add(*key, frame);
         last = std::max(last, frame);
     }
     return last;
@@ -152,9 +172,10 @@ double readTrack(TimelineTrack* track, const json::Value& frames) {
     return last;
 }
 
-// Walks the node descriptions in the same order as TreeBuilder, making a track for each node
-// that has key frames; answers the last key frame seen.
-double collectTracks(LayoutTimeline* timeline, const json::Value& description, int& index) {
+// Walks the node descriptions in the same order as TreeBuilder, down to the same depth, making a
+// track for each node that has key frames; answers the last key frame seen.
+double collectTracks(LayoutTimeline* timeline, const json::Value& description, int& index,
+                     int level) {
     const int nodeIndex = index++;
     double last = 0;
     const json::Value& frames = json::object(description, "frames");
@@ -163,8 +184,9 @@ double collectTracks(LayoutTimeline* timeline, const json::Value& description, i
         last = readTrack(track, frames);
         if (!track->empty()) timeline->addTrack(track);
     }
+    if (level >= LayoutLoader::kMaxDepth) return last;
     for (const auto& child : json::array(description, "children")) {
-        last = std::max(last, collectTracks(timeline, child, index));
+        last = std::max(last, collectTracks(timeline, child, index, level + 1));
     }
     return last;
 }
@@ -203,8 +225,8 @@ LayoutTimeline* LayoutLoader::createTimeline(const std::string& layoutName) {
     timeline->setFrameRate(float(json::number(meta, "fps", LayoutTimeline::kDefaultFrameRate)));
     readAnimations(timeline, meta);
     int index = 0;
-    const double lastKey = collectTracks(timeline, json::object(document, "root"), index);
-    timeline->setDuration(json::integer(meta, "duration", int(lastKey)));
+    const double lastKey = collectTracks(timeline, json::object(document, "root"), index, 0);
+    timeline->setDuration(json::integer(meta, "duration", checkedNumber<int>(lastKey).value_or(0)));
     return timeline;
 }
 

@@ -16,6 +16,8 @@ class LayoutLoader {
 public:
     // Nested layouts deeper than this are refused, which also stops a layout that nests itself.
     static constexpr int kMaxNesting = 8;
+    // Node descriptions nested deeper than this inside one file are left out, with one warning.
+    static constexpr int kMaxDepth = 64;
 
     static LayoutRoot* createNode(const std::string& layoutName);
     static LayoutTimeline* createTimeline(const std::string& layoutName);

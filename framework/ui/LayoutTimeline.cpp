@@ -2,6 +2,7 @@
 #include "framework/ui/LayoutTimeline.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "framework/actions/ActionInterval.h"
@@ -69,9 +70,11 @@ bool LayoutTimeline::play(const std::string& animationName, bool loop) {
     return true;
 }
 
+// A frame rate from a file may be absurd: frames beyond the int range read as its ends.
 int LayoutTimeline::getCurrentFrame() const {
     const double frame = _originFrame + _elapsedSeconds * _frameRate;
-    return static_cast<int>(std::floor(frame + ActionInterval::kTimeEpsilon * _frameRate));
+    const double floored = std::floor(frame + ActionInterval::kTimeEpsilon * _frameRate);
+    return static_cast<int>(std::clamp<double>(floored, INT_MIN, INT_MAX));
 }
 
 void LayoutTimeline::setAnimationEndCallFunc(const std::string& animationName,

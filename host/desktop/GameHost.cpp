@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "desktop/AppLifecycle.h"
 #include "desktop/DesktopServices.h"
@@ -27,6 +25,7 @@
 #include "desktop/WalletLedger.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
+#include "framework/base/Log.h"
 #include "framework/platform/AudioEngine.h"
 #include "framework/platform/DataDirectory.h"
 #include "framework/platform/HostCallbacks.h"
@@ -35,6 +34,7 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SceneRenderer.h"
+#include "framework/resources/BoundedFile.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
 #include "framework/resources/ResourcePreload.h"
@@ -76,13 +76,13 @@ private:
     std::string _path;
 };
 
-bool readWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
+// The game's own start; a game whose first screens cannot be built stops here.
+bool launch(AppDelegate& game) {
+    if (game.applicationDidFinishLaunching()) return true;
+    std::fprintf(stderr,
+                 "tidewick: the game cannot start: its loading or map screen cannot be built "
+                 "(the log above names the layout and node)\n");
+    return false;
 }
 
 }  // namespace
@@ -100,6 +100,18 @@ int GameHost::run() {
     }
     // The report shuts down inside its own scratch folder.
     if (_options.economyRounds > 0) return runEconomy();
+    // Before anything reads or writes the store: a second copy on this folder touches nothing.
+    const auto lock = _dataFolderLock.acquire(fw::DataDirectory::get(), error);
+    if (lock == DataFolderLock::Outcome::kHeldElsewhere) {
+        std::fprintf(stderr, "tidewick: %s\n", error.c_str());
+        return kAlreadyRunning;
+    }
+    if (lock == DataFolderLock::Outcome::kUnavailable) fw::Log::warning("GameHost", error);
+    if (!_options.presetSettings.empty() && !PresetSettings::apply(_options.presetSettings)) {
+        std::fprintf(stderr, "tidewick: could not store the --set values in %s\n",
+                     fw::DataDirectory::get().c_str());
+        return 2;
+    }
     const int code = _options.gallery               ? runGallery()
                      : !_options.scriptFile.empty() ? runScript()
                                                     : runWindowed();
@@ -116,12 +128,7 @@ bool GameHost::prepare(std::string& error) {
     if (!_options.dataDirectory.empty()) fw::DataDirectory::set(_options.dataDirectory);
     if (_options.headless) fw::AudioEngine::useBackend("silent");
     findResources();
-    if (!readSettings(error)) return false;
-    if (!_options.presetSettings.empty() && !PresetSettings::apply(_options.presetSettings)) {
-        error = "could not store the --set values in " + fw::DataDirectory::get();
-        return false;
-    }
-    return true;
+    return readSettings(error);
 }
 
 void GameHost::findResources() {
@@ -172,15 +179,19 @@ int GameHost::runWindowed() {
     DesktopWindow window(lifecycle);
     connectServices([&window] { window.stop(); });
     game.initGLContextAttrs();
-    if (!window.open() || !game.applicationDidFinishLaunching()) return 1;
+    if (!window.open()) return 1;
+    if (!launch(game)) return 1;
     window.run(nullptr);
     return 0;
 }
 
 int GameHost::runScript() {
     std::string script;
-    if (!readWhole(_options.scriptFile, script)) {
-        std::fprintf(stderr, "tidewick: cannot read the script %s\n", _options.scriptFile.c_str());
+    std::string error;
+    if (!fw::BoundedFile::read(_options.scriptFile, fw::BoundedFile::kDataFileLimit, script,
+                               error)) {
+        std::fprintf(stderr, "tidewick: the script %s %s\n", _options.scriptFile.c_str(),
+                     error.c_str());
         return ScriptRunner::kLineNotRunnable;
     }
     fw::ResourcePreload::setDecodeBeforeGoingOn(true);
@@ -191,7 +202,7 @@ int GameHost::runScript() {
     bool exitAsked = false;
     connectServices([&exitAsked] { exitAsked = true; });
     game.initGLContextAttrs();
-    if (!HeadlessRun::prepare() || !game.applicationDidFinishLaunching()) return 1;
+    if (!HeadlessRun::prepare() || !launch(game)) return 1;
     // Nobody watches a scripted run: only the frames it shoots are drawn.
     fw::Director::getInstance()->setFrameDrawer(nullptr);
     ScriptHooks hooks;

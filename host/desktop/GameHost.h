@@ -10,6 +10,7 @@
 #include <string>
 
 #include "desktop/CommandLine.h"
+#include "desktop/DataFolderLock.h"
 
 namespace tidewick::host {
 
@@ -21,6 +22,9 @@ public:
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
+
+    // Exit code of a run that found another copy of the game on its data folder.
+    static constexpr int kAlreadyRunning = 3;
 
     // Runs what the options ask for; answers the process exit code.
     int run();
@@ -39,6 +43,7 @@ private:
     HostOptions _options;
     std::map<std::string, std::string> _hostSettings;
     std::unique_ptr<DesktopServices> _services;
+    DataFolderLock _dataFolderLock;
 };
 
 }  // namespace tidewick::host

@@ -44,6 +44,14 @@ bool parseInteger(const std::string& text, int& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// Longer than this, a wait is a typo (the longest a scripted run has reason to let pass: a day).
+constexpr double kLongestWaitSeconds = 86400;
+
+// Shots and dumps land in the output folder itself: a name with a folder in it is refused.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 fw::Scene* runningScene() {
     return fw::Director::getInstance()->getRunningScene();
 }
@@ -118,8 +126,10 @@ void ScriptRunner::tapAt(float x, float y) {
 
 ScriptRunner::Outcome ScriptRunner::wait(const std::vector<std::string>& words) {
     double seconds = 0;
-    if (words.size() != 1 || !parseNumber(words[0], seconds) || seconds < 0) {
-        return notRunnable("wait takes a number of seconds");
+    // Written so that NaN fails too.
+    if (words.size() != 1 || !parseNumber(words[0], seconds) ||
+        !(seconds >= 0 && seconds <= kLongestWaitSeconds)) {
+        return notRunnable("wait takes a number of seconds from 0 to 86400");
     }
     _stepper.stepSeconds(seconds);
     return done();
@@ -164,14 +174,16 @@ ScriptRunner::Outcome ScriptRunner::host(const std::vector<std::string>& words) 
 }
 
 ScriptRunner::Outcome ScriptRunner::shot(const std::vector<std::string>& words) {
-    if (words.size() != 1) return notRunnable("shot takes a file name");
+    if (words.size() != 1 || !isPlainFileName(words[0]))
+        return notRunnable("shot takes a plain file name");
     const std::string path = outputPath(words[0], ".png");
     if (!_hooks.shot || !_hooks.shot(path)) return notRunnable("could not write " + path);
     return done();
 }
 
 ScriptRunner::Outcome ScriptRunner::dump(const std::vector<std::string>& words) {
-    if (words.size() != 1) return notRunnable("dump takes a file name");
+    if (words.size() != 1 || !isPlainFileName(words[0]))
+        return notRunnable("dump takes a plain file name");
     nlohmann::json json;
     if (fw::Scene* scene = runningScene()) json["scene"] = SceneDump::describeTree(*scene);
     json["settings"] = _hooks.settings ? _hooks.settings() : nlohmann::json::object();

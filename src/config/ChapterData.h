@@ -23,6 +23,13 @@ public:
     void SetBonusTime(int seconds, bool fromStar);
 
     Sample* copyWithZone(Sample* target) const override;
+    // Every key the configuration names for the chapter's progress ("" where it names none).
+    std::vector<std::string> storeKeys() const {
+        return {jackpotkey,        bonustimekey,
+                requestYetKey,     bonusstarkey,
+                bonusawardkey,     puzzlepieceskey,
+                puzzleAwardYetKey, puzzlepieceskey.empty() ? "" : foundPiecesKey()};
+    }
 
     // Configuration.
     std::string cardBgName;

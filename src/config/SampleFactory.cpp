@@ -42,6 +42,7 @@ void SampleFactory::parserChild(XmlContentNode* node, fw::Ref* record) {
             lastName = &child->elementName;
         }
         if (parser == nullptr) continue;
-        setSample(dynamic_cast<Sample*>(parser->parser(child)));
+        Sample* record = dynamic_cast<Sample*>(parser->parser(child));
+        if (record != nullptr && accepts(*record)) setSample(record);
     }
 }

@@ -25,6 +25,9 @@ public:
     const std::map<int, fw::RefPtr<Sample>>& getDictionary() const { return dictionary; }
 
     void parserAttr(XmlContentNode* node, fw::Ref* record) override {}
+    // Whether a parsed record may be kept; a factory whose records must agree with each other
+    // refuses the ones that do not (and says why in the log).
+    virtual bool accepts(const Sample& /*record*/) const { return true; }
     void parserChild(XmlContentNode* node, fw::Ref* record) override;
     // A container yields no record of its own.
     fw::Ref* loadObj() override { return nullptr; }

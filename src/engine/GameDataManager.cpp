@@ -3,13 +3,16 @@
 #include "engine/GameDataManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 
 #include "config/ChapterData.h"
 #include "config/ChapterDataFactory.h"
+#include "engine/ServerDateText.h"
 #include "engine/StarPrize.h"
+#include "framework/base/CheckedNumber.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
@@ -115,8 +118,14 @@ bool isBallProp(int id) {
     return id >= idOf(CellKind::kDaubOne) && id <= idOf(CellKind::kDaubFour);
 }
 
+// Schemes compare without regard to case ("HTTP://" is an http address).
 bool isHttpAddress(const std::string& address) {
-    return address.starts_with("http://") || address.starts_with("https://");
+    const size_t colon = address.find("://");
+    if (colon == std::string::npos) return false;
+    std::string scheme = address.substr(0, colon);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https";
 }
 
 GameDataManager* g_instance = nullptr;
@@ -423,7 +432,7 @@ void GameDataManager::clickRightBall(BingoBall* cell) {
     cell->isWrong = false;
     const CellCredit credit = creditOf(cell->kind);
     if (chapterData) {
-        chapterData->bonusPot += credit.pot;
+        chapterData->bonusPot = fw::saturatingAdd(chapterData->bonusPot, credit.pot);
         chapterData->saveLocalData();
     }
     winXp += credit.experience;
@@ -664,7 +673,8 @@ bool GameDataManager::showDaub(int card, BingoBall& cell, CellNews& shown) {
 // Only the free centre reaches the screen unrewarded: it pays like a daub when first shown.
 void GameDataManager::creditFreeCell(BingoBall& cell) {
     if (cell.isRewarded) return;
-    if (chapterData) chapterData->bonusPot += kDaubBonusPot;
+    if (chapterData)
+        chapterData->bonusPot = fw::saturatingAdd(chapterData->bonusPot, kDaubBonusPot);
     winXp += 1;
     cell.isRewarded = true;
 }
@@ -739,7 +749,7 @@ void GameDataManager::flushChaptersData(int /*unused*/) {
     const int64_t now = nowSeconds();
     if (now <= lastJackpotTime) return;
     for (auto& chapter : chapterList) {
-        chapter->currentJackpot += 2 + randomBit();
+        chapter->currentJackpot = fw::saturatingAdd(chapter->currentJackpot, 2 + randomBit());
         chapter->saveLocalData();
     }
     lastJackpotTime = now;
@@ -976,6 +986,11 @@ void GameDataManager::onServerTimeReply(const fw::HttpResponse& response) {
         return;
     }
     const std::string body(response.body.begin(), response.body.end());
+    // A reply that is not the date-time text (an error page, garbage) is no answer at all.
+    if (!ServerDateText::matches(body)) {
+        failServerTime("the reply is not a date and time");
+        return;
+    }
     serverTime = StringKit::getTimeWithFormatNNMMDDHHMMSS(body);
     dispatchEvent("freshServerTime");
 }

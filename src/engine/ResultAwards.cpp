@@ -8,6 +8,7 @@
 
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
+#include "framework/base/CheckedNumber.h"
 #include "framework/base/Log.h"
 #include "framework/platform/SettingsScope.h"
 #include "profile/User.h"
@@ -56,8 +57,8 @@ ResultAwards::CardPayout ResultAwards::payCard(const ChapterData& chapter, int b
         return payout;
     }
     const int multiplier = chapter.bets[bet - 1];
-    payout.chips = multiplier * chapter.gemAward[row - 1];
-    payout.coins = multiplier * chapter.coinAward[row - 1];
+    payout.chips = fw::saturatingMultiply(multiplier, chapter.gemAward[row - 1]);
+    payout.coins = fw::saturatingMultiply(multiplier, chapter.coinAward[row - 1]);
     return payout;
 }
 
@@ -69,8 +70,8 @@ int ResultAwards::computePayout(GameDataManager& engine) {
         for (int card = 0; card < engine.getCardCount(); ++card) {
             const CardPayout payout =
                 payCard(*chapter, engine.bet, engine.checkerBingos[card], jackpotValue);
-            engine.winChips += payout.chips;
-            engine.winCoins += payout.coins;
+            engine.winChips = fw::saturatingAdd(engine.winChips, payout.chips);
+            engine.winCoins = fw::saturatingAdd(engine.winCoins, payout.coins);
             jackpotWon = jackpotWon || payout.jackpot;
         }
         if (jackpotWon) {
@@ -78,11 +79,11 @@ int ResultAwards::computePayout(GameDataManager& engine) {
             chapter->saveLocalData();
         }
     }
-    engine.winXp *= engine.payoutMultiple;
-    engine.winChips *= engine.payoutMultiple;
-    engine.winCoins *= engine.payoutMultiple;
+    engine.winXp = fw::saturatingMultiply(engine.winXp, engine.payoutMultiple);
+    engine.winChips = fw::saturatingMultiply(engine.winChips, engine.payoutMultiple);
+    engine.winCoins = fw::saturatingMultiply(engine.winCoins, engine.payoutMultiple);
     for (int bingos : engine.checkerBingos)
-        engine.bingoCount += bingos;
+        engine.bingoCount = fw::saturatingAdd(engine.bingoCount, bingos);
     return engine.bingoCount;
 }
 

@@ -54,7 +54,7 @@ void ChangeCoins::bindControls() {
         {kExchangeButton, &ChangeCoins::change},
     };
     for (const auto& [tag, handler] : buttons) {
-        bindButton(tag, [this, tag, handler] { (this->*handler)(getButton(tag)); });
+        bindButton(tag, [this, tag = tag, handler = handler] { (this->*handler)(getButton(tag)); });
     }
     bindButton(kCloseButton, [this] { close(true); });
     if (fw::ui::Slider* bar = slider()) {

@@ -21,7 +21,7 @@ constexpr const char* kPanelPicture = "exit_game_bg.png";
 constexpr const char* kBannerPicture = "exit_game_bg2.png";
 constexpr const char* kNoPicture = "exit_no.png";
 constexpr const char* kYesPicture = "exit_yes.png";
-constexpr fw::Color3B kTitleColor(255, 255, 255);
+constexpr fw::Color3B kTitleColor{255, 255, 255};
 
 fw::ui::Button* makeButton(const char* picture, const char* title) {
     auto* button = fw::ui::Button::create(picture, picture);

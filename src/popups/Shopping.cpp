@@ -108,7 +108,7 @@ void Shopping::bindButtons() {
         {kPropsTab, &Shopping::choiceProps},
     };
     for (const auto& [tag, handler] : top) {
-        bindButton(tag, [this, tag, handler] { (this->*handler)(getButton(tag)); });
+        bindButton(tag, [this, tag = tag, handler = handler] { (this->*handler)(getButton(tag)); });
     }
     bindButton(kCloseButton, [this] { close(true); });
     bindPanel(kCoinsPanel, {6, 7, 8, 9, 10, 11}, &Shopping::pay);

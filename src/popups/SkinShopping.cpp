@@ -32,8 +32,9 @@ constexpr PricePicture kPricePictures[] = {
     {1000000, "1m.png"}, {5000000, "5m.png"}, {10000000, "10m.png"},
 };
 
-// The grid's window in the layout and where the grid's top starts inside it.
-const GridPopup::GridWindow kWindow{{-440, -280}, {855, 450}, 450};
+// The grid's window in the layout (inside the panel's inner frame, its bottom on the frame's)
+// and where the grid's top starts inside it.
+const GridPopup::GridWindow kWindow{{-440, -257}, {855, 450}, 450};
 
 const GameTheme* themeOf(int sid) {
     if (ThemeFactory::instance == nullptr) return nullptr;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/base/CheckedNumber.h"
 #include "framework/platform/SettingsScope.h"
 #include "framework/platform/SettingsStore.h"
 #include "profile/ProfileHostServices.h"
@@ -86,12 +87,6 @@ int bandValue(const LevelBand* bands, size_t count, int level) {
     return bands[count - 1].value;
 }
 
-// A sum that stops at the ends of the 32-bit range instead of overflowing.
-int addClamped(int value, int n) {
-    const int64_t sum = static_cast<int64_t>(value) + n;
-    return static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
-}
-
 // A stored double as whole seconds; what is not a 32-bit number takes the "never" value -1.
 int secondsFromDouble(double value) {
     if (!(value > static_cast<double>(INT_MIN) - 1.0 &&
@@ -146,6 +141,8 @@ void User::initUserData() {
     theme = store->getIntegerForKey("theme", 0);
     g_music_on = store->getBoolForKey("gameMusice", true);
     g_effect_on = store->getBoolForKey("gameEffect", true);
+    numbersOnDaubs = store->getBoolForKey("numbersOnDaubs", false);
+    boldMarks = store->getBoolForKey("boldMarks", false);
     headIconNum = store->getIntegerForKey("headIconNum", headIconNum);
     guideIndex = store->getIntegerForKey("guideIndex", 0);
     mapIndex = store->getIntegerForKey("mapIndex", 1);
@@ -174,6 +171,8 @@ void User::saveUserData() {
     store->setBoolForKey("gameMusice", g_music_on);
     store->setIntegerForKey("theme", theme);
     store->setBoolForKey("gameEffect", g_effect_on);
+    store->setBoolForKey("numbersOnDaubs", numbersOnDaubs);
+    store->setBoolForKey("boldMarks", boldMarks);
     store->setIntegerForKey("headIconNum", headIconNum);
     store->setIntegerForKey("guideIndex", guideIndex);
     store->setIntegerForKey("mapIndex", mapIndex);
@@ -193,7 +192,7 @@ void User::saveUserData() {
 void User::changeBalance(int& balance, int n, const std::string& currency,
                          const std::string& cause) {
     const int before = balance;
-    balance = addClamped(balance, n);
+    balance = fw::saturatingAdd(balance, n);
     WalletJournal::record(cause, currency, static_cast<long long>(balance) - before, balance);
 }
 
@@ -220,7 +219,7 @@ void User::addProps(const Props& amounts, const std::string& cause) {
 int User::getProp() const {
     int total = 0;
     for (int id = kFirstPropId; id <= kLastPropId; ++id)
-        total = addClamped(total, getProp(id));
+        total = fw::saturatingAdd(total, getProp(id));
     return total;
 }
 
@@ -345,7 +344,7 @@ void User::addlevelProcess(int experience, const std::string& cause) {
     bool leveledUp = false;
     for (int need = getLevelUpInvale(); levelProcess > need; need = getLevelUpInvale()) {
         changeBalance(levelProcess, -need, WalletJournal::kExperience, kLevelUpCause);
-        level = addClamped(level, 1);
+        level = fw::saturatingAdd(level, 1);
         ++levelUpPending;
         leveledUp = true;
         const int dot = level < kHighestFingerDot ? level : kHighestFingerDot;

@@ -94,6 +94,10 @@ public:
     int theme = 0;
     static bool g_music_on;
     static bool g_effect_on;
+    // The options panel's choices: a daubed cell keeps its number readable; bonus marks are
+    // drawn by shape and outline with a letter beside the number. Both off by default.
+    bool numbersOnDaubs = false;
+    bool boldMarks = false;
     // How many head icon pictures exist (the engine's headIconNum lives here, saved with the
     // profile), and the guide's next step.
     static int headIconNum;

@@ -36,7 +36,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     addSearchPaths();
     // Fills the chapter and theme factories; the reader itself is not kept.
     XmlParser::createWithFile(kConfigurationFile);
-    fw::Director::getInstance()->runWithScene(createFirstScene());
+    fw::Scene* first = createFirstScene();
+    if (first == nullptr) return false;
+    fw::Director::getInstance()->runWithScene(first);
     return true;
 }
 

@@ -1,12 +1,12 @@
 // The game's settings of where it runs: support e-mail, host class, server-time endpoint.
 #include "shell/GameSettings.h"
 
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "engine/GameDataManager.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/resources/BoundedFile.h"
 
 namespace tidewick {
 
@@ -51,14 +51,12 @@ void GameSettings::setAll(const Values& values) {
 }
 
 bool GameSettings::readFile(const std::string& path, Values& into, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!fw::BoundedFile::read(path, fw::BoundedFile::kSettingsFileLimit, text, error)) {
+        error = path + ": " + error;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (readText(text.str(), into, error)) return true;
+    if (readText(text, into, error)) return true;
     error = path + ":" + error;
     return false;
 }

@@ -17,6 +17,7 @@
 #include "framework/scene/Scene.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/LayoutLoader.h"
+#include "framework/ui/RequiredNodes.h"
 #include "profile/User.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/Navigator.h"
@@ -56,15 +57,18 @@ std::string progressPictureName(int n) {
 }  // namespace
 
 fw::Scene* LoadingScene::scene() {
+    LoadingScene* layer = create();
+    if (layer == nullptr) return nullptr;
     fw::Scene* scene = fw::Scene::create();
-    scene->addChild(create());
+    scene->addChild(layer);
     return scene;
 }
 
 bool LoadingScene::init() {
     if (!fw::Layer::init()) return false;
     fw::ResourcePreload::create(kLoadingPictures)->finishNow();
-    playIntro();
+    // Without its intro or a map to go on to, the game could only stand here: it does not start.
+    if (!playIntro() || !Navigator::mapCanBeBuilt()) return false;
     startProgressPicture();
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPromptSheet);
     CFunctionalManager* functions = CFunctionalManager::getInstance();
@@ -74,17 +78,18 @@ bool LoadingScene::init() {
     return true;
 }
 
-void LoadingScene::playIntro() {
+// Without its layout and timeline the screen would never end, so it is not made without them.
+bool LoadingScene::playIntro() {
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     fw::ui::LayoutRoot* layout = fw::ui::LayoutLoader::createNode(kLayout);
-    if (layout == nullptr) return;
+    fw::ui::LayoutTimeline* timeline = fw::ui::LayoutLoader::createTimeline(kLayout);
+    if (!fw::ui::RequiredNodes::check(layout, kLayout, {}) || timeline == nullptr) return false;
     _layoutNode = layout;
     addChild(layout);
-    fw::ui::LayoutTimeline* timeline = fw::ui::LayoutLoader::createTimeline(kLayout);
-    if (timeline == nullptr) return;
     layout->runAction(timeline);
     timeline->gotoFrameAndPlay(0, false);
     timeline->setAnimationEndCallFunc(kAnimation, [this] { onAnimationEnd(); });
+    return true;
 }
 
 // Four pictures, about a quarter of a second each, over and over; hidden for the first second.

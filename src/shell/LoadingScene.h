@@ -34,7 +34,7 @@ public:
     fw::Scene* getNextScene() const { return _nextScene.get(); }
 
 private:
-    void playIntro();
+    bool playIntro();
     void startProgressPicture();
     void showProgressPicture(int picture);
     static void startSoundPreloading();

@@ -28,6 +28,10 @@ fw::Scene* Navigator::mapScene(int page) {
     return ChooseMissionScene::createScene(page);
 }
 
+bool Navigator::mapCanBeBuilt() {
+    return ChooseMissionScene::layoutsHoldWhatItNeeds();
+}
+
 fw::Scene* Navigator::betScene(ChapterData* chapter) {
     return ChapterBetScene::createScene(chapter);
 }

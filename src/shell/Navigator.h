@@ -17,6 +17,8 @@ public:
     // The map opened on `page` and the bet scene of `chapter`, each wrapped in its entering
     // transition, for a caller that builds the next screen ahead of showing it.
     static fw::Scene* mapScene(int page);
+    // False (with a warning naming the layout and node) when the map's layouts lack what it needs.
+    static bool mapCanBeBuilt();
     static fw::Scene* betScene(ChapterData* chapter);
     // Replaces the running scene with `scene` at the next frame; nullptr does nothing.
     static void show(fw::Scene* scene);

@@ -11,6 +11,7 @@
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
+#include "framework/ui/RequiredNodes.h"
 #include "framework/ui/Text.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
@@ -61,6 +62,21 @@ void hide(fw::Node* node) {
 }
 
 }  // namespace
+
+bool TopBar::holdsRequiredParts() const {
+    using fw::ui::required;
+    using fw::ui::Text;
+    static const std::vector<fw::ui::RequiredNode> parts = {
+        required<fw::Sprite>({kBackground}),
+        required<Text>({kChips}),
+        required<Text>({kCoins}),
+        required<Text>({kPowerUps}),
+        required<Text>({kLevel}),
+        required<fw::Sprite>({kHeadIcon}),
+        required({kExperienceHolder}),
+    };
+    return fw::ui::RequiredNodes::check(_layout, kLayoutName, parts);
+}
 
 bool TopBar::init(Place place) {
     if (!fw::Node::init()) return false;

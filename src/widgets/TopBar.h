@@ -40,6 +40,9 @@ public:
     static TopBar* create(Place place) { return fw::create<TopBar>(place); }
     bool init(Place place);
 
+    // True when the layout was built with every part the map and the bet scene need from it;
+    // otherwise one warning naming the layout and the part (those screens are then not made).
+    bool holdsRequiredParts() const;
     // The loaded layout, and one of its parts by tag (nullptr when the layout failed to load).
     fw::Node* layout() const { return _layout; }
     fw::Node* part(int tag) const;

@@ -98,7 +98,17 @@ TEST_F(GeneratedSoundsTest, EveryPreloadedEffectDecodesWithASensibleLengthAndLev
         ASSERT_TRUE(decode(kSoundDir + name, sound)) << name << ": " << Mix_GetError();
         EXPECT_GT(sound.seconds, 0.04) << name;
         EXPECT_LT(sound.seconds, 5.0) << name;
-        EXPECT_GT(sound.peak, 0.25) << name << " is nearly silent";
+        EXPECT_GT(sound.peak, 0.1) << name << " is nearly silent";
+    }
+}
+
+// A call-out must end before the next ball, which comes every 1.5 s at the fastest pace.
+TEST_F(GeneratedSoundsTest, EveryCalloutLastsAtMostOnePointThreeSeconds) {
+    for (int n = 1; n <= 75; ++n) {
+        const std::string name = std::string(1, "bingo"[(n - 1) / 15]) + std::to_string(n) + ".mp3";
+        Decoded callout;
+        ASSERT_TRUE(decode(kSoundDir + name, callout)) << name << ": " << Mix_GetError();
+        EXPECT_LE(callout.seconds, 1.3) << name;
     }
 }
 

@@ -9,6 +9,9 @@
 #include "ConfigFixture.h"
 #include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsStore.h"
+#include "profile/ReservedKeys.h"
+#include "profile/User.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -180,6 +183,41 @@ TEST_F(ChapterDataTest, BonusTimeCountsFromNowAndOnlyAStarClearsTheRequest) {
     EXPECT_FALSE(chapter->requestYet);
     chapter->SetBonusTime(2147483647, true);  // wraps in 32 bits instead of overflowing
     EXPECT_LT(chapter->bonusEndTime, 0);
+}
+
+// A chapter whose progress keys would write over the profile or another chapter is refused;
+// the others are kept.
+TEST_F(ChapterDataTest, AChapterNamingAProfileKeyOrAnotherChaptersKeyIsRefused) {
+    ChapterDataFactory::instance->getDictionary().clear();
+    fwtest::LogCapture log;
+    read(R"(<chapterDataFactory>
+      <chapterData id="1" jackpotkey="jp1" bonustimekey="bt1" puzzlepieceskey="pp1"/>
+      <chapterData id="2" jackpotkey="gems"/>
+      <chapterData id="3" bonusstarkey="jp1"/>
+      <chapterData id="4" bonusawardkey="pp1_index"/>
+      <chapterData id="5" jackpotkey="twice" bonusstarkey="twice"/>
+      <chapterData id="6" jackpotkey="jp6" bonustimekey="bt6"/>
+      <chapterData id="1" jackpotkey="jp1" puzzlepieceskey="pp1b"/>
+    </chapterDataFactory>)");
+    std::vector<int> kept;
+    for (const auto& [sid, record] : ChapterDataFactory::instance->getDictionary())
+        kept.push_back(sid);
+    EXPECT_EQ(kept, (std::vector<int>{1, 6}));
+    EXPECT_EQ(log.warningsWith("chapter 2 refused: \"gems\" is a profile key"), 1);
+    EXPECT_EQ(log.warningsWith("chapter 3 refused: \"jp1\" is another chapter's key"), 1);
+    EXPECT_EQ(log.warningsWith("chapter 4 refused: \"pp1_index\" is another chapter's key"), 1);
+    EXPECT_EQ(log.warningsWith("chapter 5 refused: \"twice\" is named twice"), 1);
+    // A later record of the same chapter replaces it; its own earlier keys are no clash.
+    EXPECT_EQ(stored(1)->puzzlepieceskey, "pp1b");
+}
+
+// Every key the profile saves is one a data file may not name.
+TEST_F(ChapterDataTest, EveryKeyTheProfileSavesIsReserved) {
+    User::Instance()->saveUserData();
+    fw::SettingsStore::getInstance()->forEachValue(
+        [](const std::string& key, const fw::SettingsStore::StoredValue&) {
+            EXPECT_TRUE(ReservedKeys::contains(key)) << key;
+        });
 }
 
 }  // namespace

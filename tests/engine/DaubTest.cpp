@@ -99,4 +99,13 @@ TEST_F(DaubTest, RefusedTapsChangeNothing) {
     EXPECT_EQ(engine->winXp, 0);
 }
 
+// A stored pot at the top of the range (an edited or old store) stays there.
+TEST_F(DaubTest, APotAtTheTopOfTheRangeStopsThere) {
+    startRound(1);
+    chapter()->bonusPot = 2147483647;
+    callNumberOf(0, 0);
+    ASSERT_TRUE(engine->checkBall(0));
+    EXPECT_EQ(chapter()->bonusPot, 2147483647);
+}
+
 }  // namespace

@@ -77,6 +77,14 @@ TEST_F(RoundClockTest, JackpotsGrowOncePerNewSecond) {
     EXPECT_EQ(engine->lastJackpotTime, now());
 }
 
+// A stored jackpot at the top of the range (an edited or old store) stays there.
+TEST_F(RoundClockTest, AJackpotAtTheTopOfTheRangeStopsThere) {
+    engine->chapterList[0]->currentJackpot = 2147483647;
+    advanceSeconds(1);
+    engine->flushChaptersData(0);
+    EXPECT_EQ(engine->chapterList[0]->currentJackpot, 2147483647);
+}
+
 TEST_F(RoundClockTest, WorkingChaptersLoadTheirSavedProgress) {
     EXPECT_EQ(engine->chapterList[2]->getSid(), 3);
     EXPECT_EQ(engine->chapterList[2]->currentJackpot, 30000);

@@ -1,5 +1,6 @@
 // The server-time request against a loopback server run by the test: good answers, failures of
-// every kind, bodies in another form, going to the background meanwhile, and two requests.
+// every kind, bodies that are not the date text, going to the background meanwhile, and two
+// requests.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -69,11 +70,32 @@ TEST_F(ServerTimeTest, AGoodAnswerSetsTheTimeAndTellsTheGame) {
     EXPECT_EQ(server.requestsReceived(), 1);
 }
 
-TEST_F(ServerTimeTest, ABodyInAnotherFormIsConvertedAllTheSame) {
-    LoopbackHttpServer server([](const std::string&) { return answer("2026/5/6 7h"); });
-    setHost(server.url(""));
+// Only the date-time text is an answer; any other body is a failure, as if none had come.
+TEST_F(ServerTimeTest, ABodyThatIsNotTheDateTextIsAFailure) {
+    const std::string bodies[] = {
+        "2026/5/6 7h",
+        "<html><body>502 Bad Gateway</body></html>",
+        std::string("\0\xff\x10", 3),
+        "99999-01-02 03:04:05",
+        "2026-13-02 03:04:05",
+        "2026-01-02 24:00:00",
+        "2026-01-02 03:04:05 and more",
+        "",
+    };
+    for (const std::string& body : bodies) {
+        LoopbackHttpServer server([&body](const std::string&) { return answer(body); });
+        setHost(server.url(""));
+        requestAndWait();
+        EXPECT_EQ(engine->serverTime, -1) << body;
+    }
+    EXPECT_EQ(heard("freshServerTime"), 0);
+}
+
+TEST_F(ServerTimeTest, TheTextMayEndInANewlineAndTheSchemeMayBeCapitals) {
+    LoopbackHttpServer server([](const std::string&) { return answer("2026-1-2 3:04:05\r\n"); });
+    setHost("HTTP" + server.url("").substr(4));
     requestAndWait();
-    EXPECT_EQ(engine->serverTime, StringKit::getTimeWithFormatNNMMDDHHMMSS("2026/5/6 7h"));
+    EXPECT_EQ(engine->serverTime, StringKit::getTimeWithFormatNNMMDDHHMMSS("2026-1-2 3:04:05"));
     EXPECT_EQ(heard("freshServerTime"), 1);
 }
 

@@ -128,7 +128,15 @@ TEST_F(ScriptRunnerTest, ExpectAndDumpReadTheTextOfTextWidgetsAndButtonTitles) {
 TEST_F(ScriptRunnerTest, LinesThatCannotRunStopWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\njump 3\n", "line 2: unknown command \"jump\""},
-        {"wait soon\n", "line 1: wait takes a number of seconds"},
+        {"wait soon\n", "line 1: wait takes a number of seconds from 0 to 86400"},
+        {"wait 1e9\n", "line 1: wait takes a number of seconds from 0 to 86400"},
+        {"wait nan\n", "line 1: wait takes a number of seconds from 0 to 86400"},
+        {"wait inf\n", "line 1: wait takes a number of seconds from 0 to 86400"},
+        {"wait -1\n", "line 1: wait takes a number of seconds from 0 to 86400"},
+        {"shot ../../x\n", "line 1: shot takes a plain file name"},
+        {"shot ..\n", "line 1: shot takes a plain file name"},
+        {"dump ../../x\n", "line 1: dump takes a plain file name"},
+        {"dump /tmp/x\n", "line 1: dump takes a plain file name"},
         {"tap 1\n", "line 1: tap takes X and Y in design coordinates"},
         {"press 77\n", "line 1: no visible node at 77"},
         {"key home\n", "line 1: key takes \"back\""},

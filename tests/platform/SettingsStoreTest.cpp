@@ -185,6 +185,13 @@ const Damage kDamages[] = {
     {"TornHeader", [](const std::string& path) { overwrite(path, 16, std::string(8, '\0')); }},
     {"Truncated",
      [](const std::string& path) { std::filesystem::resize_file(path, 4096 * 2 + 1000); }},
+    // Rows that its primary-key index does not know: it passes SQLite's quick check.
+    {"IndexOutOfStep",
+     [](const std::string& path) {
+         std::filesystem::copy_file(
+             std::string(TIDEWICK_SOURCE_DIR) + "/tests/platform/fixtures/index-out-of-step.db",
+             path, std::filesystem::copy_options::overwrite_existing);
+     }},
     {"OtherSchema",
      [](const std::string& path) {
          std::filesystem::remove(path);

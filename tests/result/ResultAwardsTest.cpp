@@ -113,6 +113,15 @@ TEST_F(ResultAwardsTest, TwoJackpotCardsArePaidFromOneValueWhichIsThenSavedAsZer
     EXPECT_EQ(fw::SettingsStore::getInstance()->getIntegerForKey(chapter->jackpotkey, -1), 0);
 }
 
+// A jackpot at the top of the range, paid on two cards and doubled, stops at the top.
+TEST_F(ResultAwardsTest, PayoutsBeyondTheRangeStopAtItsTop) {
+    chapter->currentJackpot = 2147483647;
+    finishRound(5, {4, 5});
+    engine->payoutMultiple = 2;
+    ResultAwards::computePayout(*engine);
+    EXPECT_EQ(engine->winChips, 2147483647);
+}
+
 TEST_F(ResultAwardsTest, TheMultipleScalesChipsCoinsAndExperienceButNotBoxesOrPieces) {
     for (int multiple : {1, 2, 4}) {
         chapter->currentJackpot = 1000;

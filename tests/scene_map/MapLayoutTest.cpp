@@ -5,16 +5,42 @@
 #include <string>
 
 #include "MapSceneTest.h"
+#include "framework/resources/FileUtils.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
 #include "framework/ui/Text.h"
+#include "scenes/map/ChapterBetScene.h"
 #include "scenes/map/ChooseMissionScene.h"
+#include "support/BuiltAssets.h"
+#include "support/LayoutEdits.h"
+#include "support/LogCapture.h"
+#include "widgets/TopBar.h"
 
 namespace fwtest {
 namespace {
 
 using MapLayoutTest = MapSceneTest;
+
+// Not a MapSceneTest: that one fails on any warning, and a refused layout is one.
+class MapLayoutRefusedTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        useBuiltAssets();
+        fw::FileUtils::getInstance()->addSearchPath(dataDirectory().path() + "/", true);
+    }
+};
+
+// A top bar without the chips counter leaves the map (and the bet scene on the same bar)
+// unmade, with the layout and node named, instead of a screen that looks its nodes up later.
+TEST_F(MapLayoutRefusedTest, ATopBarLackingACounterKeepsTheMapAndTheBetSceneFromBeingMade) {
+    writeLayoutWithout(dataDirectory().path(), "mianScene", TopBar::kChips);
+    LogCapture log;
+    EXPECT_EQ(ChooseMissionScene::createScene(1), nullptr);
+    EXPECT_EQ(ChapterBetScene::createScene(nullptr), nullptr);
+    EXPECT_EQ(log.warningsWith("layout \"mianScene.csb\" lacks node 28 (a fw::ui::Text)"), 2);
+}
 
 TEST_F(MapLayoutTest, TopBarHasEveryNodeOfTheMapTheBetSceneAndTheResultScene) {
     fw::RefPtr<fw::Node> bar(fw::ui::LayoutLoader::createNode("mianScene.csb"));

@@ -14,6 +14,7 @@
 #include "popups/ExitGame.h"
 #include "scenes/map/CampaignPopup.h"
 #include "scenes/map/DailyLuckyPopup.h"
+#include "scenes/map/OptionsPopup.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateThanksPopup.h"
 #include "scenes/map/SettingsPopup.h"
@@ -76,6 +77,7 @@ const Screen kScreens[] = {
          return static_cast<fw::Node*>(popup->getButton(RatePopup::kFirstStarTag + 2));
      }},
     {"rate_thanks", true, [](fw::Node* map) { RateThanksPopup::open(map); }},
+    {"options", true, [](fw::Node*) { OptionsPopup::open(); }},
     {"campaign", true, [](fw::Node* map) { CampaignPopup::open(map); }},
     {"daily_lucky", false, [](fw::Node* map) { DailyLuckyPopup::open(map); }},
     {"earn", true,

@@ -70,6 +70,15 @@ TEST_F(BonusTest, FreeCentrePaysLikeADaubWhenTheCardsFirstShow) {
     EXPECT_EQ(chapter->bonusPot, pot + 100);
 }
 
+// A stored pot at the top of the range (an edited or old store) stays there.
+TEST_F(BonusTest, FreeCentresOnAPotAtTheTopOfTheRangeLeaveItThere) {
+    chapter->bonusPot = 2147483647;
+    openRound(2);
+    stepSeconds(1.1);
+    EXPECT_EQ(engine->winXp, 2);
+    EXPECT_EQ(chapter->bonusPot, 2147483647);
+}
+
 TEST_F(BonusTest, CoinsCellPaysItsEffectOnce) {
     startRound(1);
     cell(0, 0)->kind = CellKind::kCoins;

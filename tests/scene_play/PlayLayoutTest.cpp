@@ -13,6 +13,8 @@
 #include "scenes/play/BonusOverPopup.h"
 #include "scenes/play/PlayGameScene.h"
 #include "scenes/play/TimeOfferPopup.h"
+#include "support/LayoutEdits.h"
+#include "support/LogCapture.h"
 
 namespace fwtest {
 namespace {
@@ -101,6 +103,23 @@ TEST_F(PlayLayoutTest, EveryPictureTheScreenNamesIsThere) {
     for (int theme = 0; theme < 32; ++theme) {
         const std::string name = "theme_card_" + std::to_string(theme) + ".png";
         EXPECT_FALSE(fw::FileUtils::getInstance()->fullPathForFilename(name).empty()) << name;
+    }
+}
+
+// A layout without the power-up button, or with a plain node in its place, is refused when the
+// screen is built: nothing is entered, and the log says which layout lacks which node.
+TEST_F(PlayLayoutTest, ALayoutLackingANodeTheScreenNeedsIsNotPlayed) {
+    fw::FileUtils::getInstance()->addSearchPath(dataDirectory().path() + "/", true);
+    engine->setChapterData(chapter);
+    engine->setBet(1);
+    engine->setBallNum(1);
+    for (const std::string asType : {"", "Node"}) {
+        writeLayoutWithout(dataDirectory().path(), "gamePlay", PlayGameScene::kPowerUpButton,
+                           asType);
+        LogCapture log;
+        EXPECT_EQ(PlayGameScene::createScene(chapter), nullptr) << asType;
+        EXPECT_EQ(log.warningsWith("layout \"gamePlay.csb\" lacks node 440 (a fw::ui::Button)"), 1)
+            << asType;
     }
 }
 

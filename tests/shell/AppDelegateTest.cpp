@@ -17,6 +17,8 @@
 #include "framework/resources/FileUtils.h"
 #include "profile/User.h"
 #include "shell/GameSettings.h"
+#include "support/BuiltAssets.h"
+#include "support/LogCapture.h"
 #include "support/RecordedAudio.h"
 
 namespace {
@@ -62,6 +64,7 @@ TEST_F(AppDelegateTest, AsksForEightBitColourDepth24AndStencil8) {
 }
 
 TEST_F(AppDelegateTest, StartUpMakesTheViewAndRunsTheFirstScene) {
+    fwtest::useBuiltAssets();
     fw::Director* director = fw::Director::getInstance();
     director->setAnimationInterval(1.0 / 30);
     director->setDisplayStats(true);
@@ -74,6 +77,16 @@ TEST_F(AppDelegateTest, StartUpMakesTheViewAndRunsTheFirstScene) {
     EXPECT_FALSE(director->isDisplayStats());
     stepFrames(1);
     EXPECT_NE(director->getRunningScene(), nullptr);
+}
+
+// Without the loading screen's layout (or the map's top bar) nothing could be played: the start
+// fails, naming what is missing, instead of running a screen that never ends.
+TEST_F(AppDelegateTest, StartUpStopsWhenTheFirstScreensCannotBeBuilt) {
+    fwtest::LogCapture log;
+    EXPECT_FALSE(_app.applicationDidFinishLaunching());
+    stepFrames(1);
+    EXPECT_EQ(fw::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_EQ(log.warningsWith("layout \"loadingScene.csb\" could not be built"), 1);
 }
 
 TEST_F(AppDelegateTest, StartUpKeepsAViewTheHostMade) {
@@ -103,12 +116,12 @@ TEST_F(AppDelegateTest, FilesAreLookedUpInDocumentsThenSoundConfigRes) {
 TEST_F(AppDelegateTest, StartUpReadsTheChapterFileThroughTheSearchPaths) {
     writeResource("config/chapter.xml",
                   "<chapterDataFactory><chapterData id=\"4\"/></chapterDataFactory>");
-    EXPECT_TRUE(_app.applicationDidFinishLaunching());
+    _app.applicationDidFinishLaunching();
     EXPECT_NE(ChapterDataFactory::instance->getSample(4), nullptr);
 }
 
 TEST_F(AppDelegateTest, StartUpGoesOnWithoutAChapterFile) {
-    EXPECT_TRUE(_app.applicationDidFinishLaunching());
+    _app.applicationDidFinishLaunching();
     EXPECT_TRUE(ChapterDataFactory::instance->getDictionary().empty());
 }
 

@@ -28,4 +28,11 @@ std::vector<LogLine> LogCapture::warnings() const {
     return result;
 }
 
+int LogCapture::warningsWith(const std::string& part) const {
+    int count = 0;
+    for (const LogLine& line : warnings())
+        count += line.message.find(part) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 }  // namespace fwtest

@@ -25,6 +25,8 @@ public:
 
     std::vector<LogLine> lines() const;
     std::vector<LogLine> warnings() const;
+    // How many warnings hold `part` in their message.
+    int warningsWith(const std::string& part) const;
 
 private:
     mutable std::mutex _mutex;

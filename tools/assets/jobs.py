@@ -31,12 +31,13 @@ class Job:
         return digest.hexdigest()
 
 
-def run(command, **kwargs):
-    """Runs a tool; a failure stops the build with the tool's own message."""
+def run(command, report="stdout", **kwargs):
+    """Runs a tool and answers what it printed on `report` ("stdout" or "stderr"); a failure
+    stops the build with the tool's own message."""
     result = subprocess.run(command, capture_output=True, text=True, **kwargs)
     if result.returncode != 0:
         raise RuntimeError("%s failed:\n%s%s" % (command[0], result.stdout, result.stderr))
-    return result.stdout
+    return getattr(result, report)
 
 
 def code_hash():

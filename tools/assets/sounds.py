@@ -1,8 +1,11 @@
-# Sound jobs: voice lines and the ball call-outs spoken by espeak-ng, effects synthesised by sox,
-# the background loop built bar by bar from a chord table; everything encoded to mp3 by lame.
+# Sound jobs: voice lines and the ball call-outs spoken by the build's voice, effects synthesised
+# by sox, the background loop built bar by bar from a chord table; everything brought to one
+# loudness and encoded to mp3 by lame.
 import json
 import os
 
+import loudness
+import voices
 from jobs import Job, run
 
 LETTERS = "bingo"
@@ -10,19 +13,6 @@ LETTERS = "bingo"
 
 def sox_args(text):
     return text.split()
-
-
-def speak(part, fmt, scratch, index):
-    """espeak-ng's own rate and voice, resampled to the game's rate and trimmed of silence."""
-    raw = os.path.join(scratch, "voice%d.raw.wav" % index)
-    voice = part.get("voice", fmt["voice"])
-    run(["espeak-ng", "-v", voice, "-s", str(part.get("speed", fmt["speed"])),
-         "-p", str(part.get("pitch", fmt["pitch"])), "-w", raw, part["say"]])
-    out = os.path.join(scratch, "part%d.wav" % index)
-    run(["sox", raw, "-r", str(fmt["rate"]), "-c", "1", "-b", "16", out,
-         "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"]
-        + sox_args(part.get("effects", "")))
-    return out
 
 
 def synth(part, fmt, scratch, index):
@@ -36,7 +26,7 @@ def synth(part, fmt, scratch, index):
 
 
 def render_parts(parts, fmt, scratch):
-    makers = {"say": speak, "tones": synth}
+    makers = {"say": voices.speak, "tones": synth}
     files = []
     for index, part in enumerate(parts):
         kind = next(key for key in makers if key in part)
@@ -44,21 +34,43 @@ def render_parts(parts, fmt, scratch):
     return files
 
 
+def fit(path, longest, scratch):
+    """Speeds a sound up, pitch kept, until it lasts at most `longest` seconds."""
+    seconds = loudness.duration(path)
+    if longest is None or seconds <= longest:
+        return path
+    fitted = os.path.join(scratch, "fitted.wav")
+    run(["sox", path, fitted, "tempo", "-s", "%.4f" % (seconds / longest)])
+    return fitted
+
+
+def encode_at(wav, gain, fmt, recipe, target):
+    louder = wav + ".gain.wav"
+    run(["sox", wav, louder, "gain", "%.2f" % gain])
+    run(["lame", "--quiet", "--noreplaygain", "-b", str(recipe.get("bitrate", fmt["bitrate"])),
+         louder, target])
+
+
 def encode(parts_files, recipe, fmt, scratch, out):
-    """Joins the parts, applies the whole-sound effects, normalises and encodes the mp3."""
+    """Joins the parts, applies the whole-sound effects, fits the length, and encodes the mp3 at
+    the loudness target: measured once before encoding and once more on the mp3 itself, whose
+    encoder padding and filtering move the figure a little."""
     joined = os.path.join(scratch, "joined.wav")
-    effects = sox_args(recipe.get("effects", "")) + ["gain", "-n", str(recipe.get("level", -2))]
-    run(["sox"] + parts_files + ["-r", str(fmt["rate"]), "-c", "1", joined] + effects)
+    run(["sox"] + parts_files + ["-r", str(fmt["rate"]), "-c", "1", joined]
+        + sox_args(recipe.get("effects", "")))
+    wav = fit(joined, recipe.get("longest"), scratch)
     target = os.path.join(scratch, out)
     os.makedirs(os.path.dirname(target), exist_ok=True)
-    run(["lame", "--quiet", "--noreplaygain", "-b", str(recipe.get("bitrate", fmt["bitrate"])),
-         joined, target])
+    gain = fmt["loudness"] - loudness.measure(wav)
+    encode_at(wav, gain, fmt, recipe, target)
+    encode_at(wav, gain + fmt["loudness"] - loudness.measure(target), fmt, recipe, target)
 
 
 def sound_job(out, recipe, fmt, source):
     def build(scratch):
         encode(render_parts(recipe["parts"], fmt, scratch), recipe, fmt, scratch, out)
-    return Job([out], [], {"recipe": recipe, "format": fmt}, build)
+    speaker = voices.speaker(fmt["festival_voice"])
+    return Job([out], [], {"recipe": recipe, "format": fmt, "speaker": speaker}, build)
 
 
 def callout_recipes(callouts):
@@ -68,8 +80,9 @@ def callout_recipes(callouts):
         letter = LETTERS[(number - 1) // 15]
         text = callouts["say"].format(letter=letter.upper(), number=number)
         part = dict(callouts.get("voice", {}), say=text)
-        recipes["sound/%s%d.mp3" % (letter, number)] = {"parts": [part],
-                                                        "effects": callouts.get("effects", "")}
+        recipes["sound/%s%d.mp3" % (letter, number)] = {
+            "parts": [part], "effects": callouts.get("effects", ""),
+            "longest": callouts["longest"]}
     return recipes
 
 
@@ -83,7 +96,7 @@ def note_part(beat, bar, music):
 def music_recipe(music):
     parts = [note_part(beat, bar, music)
              for bar in music["bars"] for beat in range(len(bar["melody"]))]
-    return {"parts": parts, "effects": music.get("effects", ""), "level": music.get("level", -3),
+    return {"parts": parts, "effects": music.get("effects", ""),
             "bitrate": music.get("bitrate", 128)}
 
 

@@ -44,7 +44,7 @@ void CampaignPopup::addPackButtons() {
         auto* button = fw::ui::Button::create(kBuyPicture, kBuyPicture);
         button->setTitleText("BUY");
         button->setTitleFontSize(34);
-        button->setTitleColor(fw::Color3B(0x0d, 0x3b, 0x66));
+        button->setTitleColor(fw::Color3B{0x0d, 0x3b, 0x66});
         button->setPosition(pack.position);
         button->setTag(pack.item);
         const int item = pack.item;

@@ -92,6 +92,7 @@ void setEnabled(fw::Node* parent, int tag, bool enabled) {
 
 fw::Scene* ChapterBetScene::createScene(ChapterData* chapter) {
     ChapterBetScene* layer = create();
+    if (layer == nullptr) return nullptr;
     layer->setChapter(chapter);
     fw::GridNode* grid =
         fw::GridNode::create(fw::TransitionFadeTR::kColumns, fw::TransitionFadeTR::kRows);
@@ -114,16 +115,18 @@ ChapterBetScene::~ChapterBetScene() {
 
 bool ChapterBetScene::init() {
     if (!fw::Layer::init()) return false;
-    setUpTopBar();
+    if (!setUpTopBar()) return false;
     setUpBetPanel();
     if (Navigator::checkGuide(kGuideStep, this)) cardCount = 1;
     return true;
 }
 
-void ChapterBetScene::setUpTopBar() {
+bool ChapterBetScene::setUpTopBar() {
     topBar = TopBar::create(TopBar::Place::Away);
+    if (!topBar->holdsRequiredParts()) return false;
     addChild(topBar);
     topBar->setHomeAction([this] { backChooseMission(nullptr); });
+    return true;
 }
 
 void ChapterBetScene::setUpBetPanel() {
@@ -145,7 +148,8 @@ void ChapterBetScene::setUpBetPanel() {
     };
     for (const auto& [tag, handler] : buttons) {
         if (auto* button = dynamic_cast<fw::ui::Button*>(betPanel->getChildByTag(tag)))
-            button->addClickEventListener([this, handler](fw::Ref* s) { (this->*handler)(s); });
+            button->addClickEventListener(
+                [this, handler = handler](fw::Ref* s) { (this->*handler)(s); });
     }
 }
 

@@ -63,7 +63,7 @@ public:
     int roundCost() const { return chipsPerCard() * cardCount; }
 
 private:
-    void setUpTopBar();
+    bool setUpTopBar();
     void setUpBetPanel();
     void showJackpotLayout(bool jackpot);
     void writeAwards(fw::Node* layout, const int (&tags)[8]);

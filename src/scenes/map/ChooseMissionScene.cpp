@@ -122,7 +122,7 @@ bool ChooseMissionScene::init() {
     CFunctionalManager::getInstance()->CacheAdvertise();
     listenToEvents();
     CampaignCycle::loadActivityTime();
-    setUpTopBar();
+    if (!setUpTopBar()) return false;
     wireButtons();
     CampaignCycle::setUpOnMap(topBarChild(kCampaignButton), topBarChild(kCampaignCountdown),
                               GameDataManager::getInstance()->serverTime);
@@ -186,9 +186,15 @@ void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
 
 // --- Top bar ---------------------------------------------------------------------------
 
-void ChooseMissionScene::setUpTopBar() {
+bool ChooseMissionScene::layoutsHoldWhatItNeeds() {
+    return TopBar::create(TopBar::Place::Map)->holdsRequiredParts();
+}
+
+bool ChooseMissionScene::setUpTopBar() {
     topBar = TopBar::create(TopBar::Place::Map);
+    if (!topBar->holdsRequiredParts()) return false;
     addChild(topBar);
+    return true;
 }
 
 void ChooseMissionScene::wireButtons() {

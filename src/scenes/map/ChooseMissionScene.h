@@ -53,6 +53,9 @@ public:
     // The map opened on `page`, wrapped in the 0.6 s tiled fade; hand it to replaceScene.
     static fw::Scene* createScene(int page);
     static ChooseMissionScene* create() { return fw::create<ChooseMissionScene>(); }
+    // Whether the map's top bar holds the parts the map needs (checked at start-up, before the
+    // map itself is built); a lacking one is one warning naming the layout and the part.
+    static bool layoutsHoldWhatItNeeds();
 
     ChooseMissionScene();
     ~ChooseMissionScene() override;
@@ -95,7 +98,7 @@ public:
 private:
     void listenToEvents();
     void listenTo(const char* eventName, void (ChooseMissionScene::*handler)(fw::EventCustom*));
-    void setUpTopBar();
+    bool setUpTopBar();
     void wireButtons();
     void startTopBarMotion();
     void scheduleChecks();

@@ -77,7 +77,7 @@ const GuideManager::Step GuideManager::steps[kStepCount] = {
     {"guide_0.csb", {698, 385}, {-1, -1}, {0, 0}, kTypedText, "", {-1, -1}},
     {"guide_1.csb", {698, 385}, {1114, 5}, {188, 128}, kStepOneText, "arrow_1.png", {1055, 93}},
     {"guide_2.csb", {698, 385}, {0, 0}, {250, 72}, kTypedText, "arrow_3.png", {1088, 621}},
-    {"guide_3.csb", {698, 385}, {745, 5}, {224, 150}, kTypedText, "arrow_1.png", {692, 113}},
+    {"guide_3.csb", {698, 385}, {745, 62}, {184, 93}, kTypedText, "arrow_1.png", {692, 113}},
     {"guide_4.csb", {703, 362}, {-1, -1}, {0, 0}, kNoText, "", {-1, -1}},
     {"guide_5.csb", {698, 385}, {930, 631}, {260, 80}, kTypedText, "arrow_3.png", {1060, 579}},
     {"guide_6.csb", {698, 385}, {1150, 228}, {167, 167}, kTypedText, "arrow_2.png", {1234, 450}},

@@ -1,4 +1,4 @@
-// The settings panel: sound switches, support, exit and close.
+// The settings panel: sound switches, support, exit, options and close.
 #include "scenes/map/SettingsPopup.h"
 
 #include "framework/base/Director.h"
@@ -6,6 +6,7 @@
 #include "framework/scene/MenuItemSprite.h"
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
+#include "scenes/map/OptionsPopup.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameSound.h"
 #include "shell/Navigator.h"
@@ -17,7 +18,7 @@ namespace {
 // The switches' touch area, larger than their picture.
 constexpr fw::Size kSwitchArea(254, 77);
 // A pressed button shows its picture a little darker.
-constexpr fw::Color3B kPressedTint(190, 190, 190);
+constexpr fw::Color3B kPressedTint{190, 190, 190};
 
 const char* switchFrame(bool on) {
     return on ? "btn_on.png" : "btn_off.png";
@@ -48,6 +49,7 @@ bool SettingsPopup::init() {
     addButton(kCloseTag, fw::Vec2(669, 475), "close.png", &SettingsPopup::close);
     addButton(kSupportTag, fw::Vec2(500, 85), "support.png", &SettingsPopup::askForSupport);
     addButton(kExitTag, fw::Vec2(200, 85), "exit_game.png", &SettingsPopup::openExitPrompt);
+    addButton(kOptionsTag, fw::Vec2(71, 475), "options.png", &SettingsPopup::openOptions);
     PopAnimation::popIn(this, kOpeningScale);
     return true;
 }
@@ -106,4 +108,10 @@ void SettingsPopup::askForSupport() {
 void SettingsPopup::openExitPrompt() {
     GameSound::click();
     Navigator::openExitGame();
+}
+
+void SettingsPopup::openOptions() {
+    if (_closing) return;
+    GameSound::click();
+    OptionsPopup::open();
 }

@@ -1,6 +1,6 @@
 // The map's settings panel: switches for sound effects and music (each saved as soon as it is
 // flipped), a support button that has the host compose a feedback mail, an exit button that
-// opens the exit prompt, and a close button.
+// opens the exit prompt, an options button that opens the options panel, and a close button.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ public:
     static constexpr int kCloseTag = 3;
     static constexpr int kSupportTag = 4;
     static constexpr int kExitTag = 5;
+    static constexpr int kOptionsTag = 6;
     // The switches' pictures carry the tag of their touch area plus this.
     static constexpr int kSwitchPictureOffset = 10;
     static constexpr int kMenuTag = 100;
@@ -39,6 +40,7 @@ private:
     void close();
     void askForSupport();
     void openExitPrompt();
+    void openOptions();
 
     fw::Node* _menu = nullptr;
     bool _closing = false;

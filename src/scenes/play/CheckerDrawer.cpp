@@ -15,6 +15,7 @@
 #include "framework/actions/Sequence.h"
 #include "framework/actions/Spawn.h"
 #include "framework/scene/Label.h"
+#include "framework/scene/LayerColor.h"
 #include "framework/scene/Menu.h"
 #include "framework/scene/ParticleSystem.h"
 #include "framework/scene/Sprite.h"
@@ -26,9 +27,20 @@
 namespace {
 
 constexpr float kNumberScale = 0.5f;
+// Bold marks: a badge at the cell's upper left corner, outlined in the house's dark blue.
+const fw::Vec2 kBoldMarkCorner(-27, 27);
+constexpr float kBoldMarkScale = 0.42f;
+constexpr float kBoldOutlineScale = 1.18f;
+constexpr fw::Color3B kBoldOutline(13, 59, 102);
+// When numbers stay on daubs: the plate under a daubed cell's number, and the daub drawn darker
+// so that a daubed cell stands apart from an undaubed one even when its number shows.
+constexpr fw::Color3B kDaubShade(150, 150, 150);
+constexpr fw::Size kDaubPlate(50, 32);
+constexpr fw::Color4B kDaubPlateColour(253, 252, 220, 235);
 // Where a placed power-up flies in from: the power-up button.
 const fw::Vec2 kPowerUpButton(897, 670);
-const fw::Vec2 kPotLabel(161, 617);
+// The pot's award rises beside the pot's frame, clear of its digits.
+const fw::Vec2 kPotLabel(375, 615);
 constexpr const char* kBingoButtons[] = {"bingo", "bingo2", "bingo3", "blackout"};
 
 const char* shadowOf(CellKind kind) {
@@ -82,8 +94,10 @@ void CheckerDrawer::drawCell(int position) {
     const BingoBall& cell = _card.cell(position);
     const CellNews& news = _news.cells[position];
     const fw::Vec2 at = cellPosition(position);
-    if (cell.isDaubed && _stage.marks != MarkShowing::kHidden) {
-        drawDaub(cell, news, at);
+    if (cell.isDaubed) {
+        // While the marks are hidden only the free centre is daubed, and its cell picture
+        // already says "FREE": its dealt number would print over that word.
+        if (_stage.marks != MarkShowing::kHidden) drawDaub(position, news, at);
         return;
     }
     drawMark(cell, news, at);
@@ -95,20 +109,34 @@ void CheckerDrawer::drawMark(const BingoBall& cell, const CellNews& news, fw::Ve
     if (_stage.marks == MarkShowing::kHidden || cell.kind == CellKind::kNone) return;
     fw::Sprite* mark = PlayEffects::picture(shadowOf(cell.kind));
     _cells->addChild(mark);
+    const fw::Vec2 home = _stage.boldMarks ? at + kBoldMarkCorner : at;
+    const uint8_t opacity = _stage.boldMarks ? 255 : PlayEffects::kMarkOpacity;
+    if (_stage.boldMarks) embolden(mark, shadowOf(cell.kind));
     if (_stage.marks == MarkShowing::kDealingIn) {
-        mark->setPosition(at + fw::Vec2(0, PlayEffects::kRise));
+        mark->setPosition(home + fw::Vec2(0, PlayEffects::kRise));
         mark->runAction(fw::Sequence::create(fw::DelayTime::create(0.3f),
-                                             fw::MoveTo::create(1.0f, at),
-                                             fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
+                                             fw::MoveTo::create(1.0f, home),
+                                             fw::FadeTo::create(0.5f, opacity)));
     } else if (news.markPlaced) {
         GameSound::play("powerup_use.mp3");
         mark->setPosition(_cells->convertToNodeSpace(kPowerUpButton));
-        mark->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, at),
-                                             fw::FadeTo::create(0.5f, PlayEffects::kMarkOpacity)));
+        mark->runAction(fw::Sequence::create(fw::MoveTo::create(1.0f, home),
+                                             fw::FadeTo::create(0.5f, opacity)));
     } else {
-        mark->setPosition(at);
-        mark->setOpacity(PlayEffects::kMarkOpacity);
+        mark->setPosition(home);
+        mark->setOpacity(opacity);
     }
+}
+
+// A bold mark: a small badge of the mark's own picture, whole, with a dark outline of its own
+// shape, in the cell's upper left corner where it never covers the number.
+void CheckerDrawer::embolden(fw::Sprite* mark, const char* picture) {
+    mark->setScale(kBoldMarkScale);
+    fw::Sprite* outline = PlayEffects::picture(picture);
+    outline->setColor(kBoldOutline);
+    outline->setScale(kBoldOutlineScale);
+    outline->setPosition(mark->getContentSize().width / 2, mark->getContentSize().height / 2);
+    mark->addChild(outline, -1);
 }
 
 void CheckerDrawer::drawNumber(int position, const CellNews& news, fw::Vec2 at) {
@@ -133,14 +161,32 @@ void CheckerDrawer::addTouchArea(int index, fw::Vec2 at) {
 
 // A cell in a claimed pattern shows the bingo ball, unless it shows its own news first (a bingo
 // cell just counted: the celebration's redraw shows its ball).
-void CheckerDrawer::drawDaub(const BingoBall& cell, const CellNews& news, fw::Vec2 at) {
+void CheckerDrawer::drawDaub(int position, const CellNews& news, fw::Vec2 at) {
+    const BingoBall& cell = _card.cell(position);
     const bool bingoBall = cell.inBingo && !news.firstDaub && !news.bonusShown;
     fw::Sprite* daub = bingoBall ? PlayEffects::picture("bingo_ball.png")
                                  : fw::Sprite::create(*_stage.daubPicture);
     daub->setPosition(at);
     _cells->addChild(daub);
+    if (_stage.numbersOnDaubs) daub->setColor(kDaubShade);
+    // The free centre was never called: it has no number to keep.
+    if (_stage.numbersOnDaubs && position != GameDataManager::kFreeCell)
+        drawNumberOnDaub(position, at);
     if (news.firstDaub) showFirstDaub(news.credit, at);
     if (news.bonusShown) showBonus(news.credit, at);
+}
+
+// The number of a daubed cell, dark on a light plate so that it reads on every skin's daub.
+void CheckerDrawer::drawNumberOnDaub(int position, fw::Vec2 at) {
+    fw::LayerColor* plate =
+        fw::LayerColor::create(kDaubPlateColour, kDaubPlate.width, kDaubPlate.height);
+    plate->setPosition(at - fw::Vec2(kDaubPlate.width / 2, kDaubPlate.height / 2));
+    _cells->addChild(plate);
+    fw::Label* number =
+        _stage.numbers->label(_card.cellIndex(position), _card.cell(position).number);
+    number->setScale(kNumberScale);
+    number->setPosition(at);
+    _cells->addChild(number);
 }
 
 // The first showing of a daub: its experience and pot labels.

@@ -18,6 +18,7 @@ namespace fw {
 class Menu;
 class Node;
 class Ref;
+class Sprite;
 }  // namespace fw
 
 // What the drawing of a card needs from the screen it is drawn on.
@@ -28,6 +29,8 @@ struct CardStage {
     const std::string* daubPicture = nullptr;  // the card skin's daub
     MarkShowing marks = MarkShowing::kShown;
     CellNumberLabels* numbers = nullptr;
+    bool numbersOnDaubs = false;  // a daubed cell keeps its number, on a plate above the daub
+    bool boldMarks = false;       // marks as outlined corner badges, clear of the number
     std::function<void(fw::Ref*)> onCellTap;  // the sender's tag is the cell index
     std::function<void(fw::Ref*)> onClaim;    // the card's BINGO button
     std::function<void()> onStarLanded;
@@ -51,9 +54,11 @@ private:
     void bindBingoButton();
     void drawCell(int position);
     void drawMark(const BingoBall& cell, const CellNews& news, fw::Vec2 at);
+    void embolden(fw::Sprite* mark, const char* picture);
     void drawNumber(int position, const CellNews& news, fw::Vec2 at);
     void addTouchArea(int index, fw::Vec2 at);
-    void drawDaub(const BingoBall& cell, const CellNews& news, fw::Vec2 at);
+    void drawDaub(int position, const CellNews& news, fw::Vec2 at);
+    void drawNumberOnDaub(int position, fw::Vec2 at);
     void showFirstDaub(const CellCredit& credit, fw::Vec2 at);
     void showBonus(const CellCredit& credit, fw::Vec2 at);
     void showCoins(const CellCredit& credit, fw::Vec2 at);

@@ -44,6 +44,7 @@
 #include "scenes/play/BonusStarTip.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PlayEffects.h"
+#include "scenes/play/PlayLayout.h"
 #include "scenes/play/PowerUpMeter.h"
 #include "scenes/play/TimeOfferPopup.h"
 #include "scenes/play/TouchCover.h"
@@ -84,6 +85,10 @@ const std::vector<std::string> kPreloadedPictures = {"ball_b.png",
                                                      "bingo_ani_bg_4.png",
                                                      "prompt_layer.png"};
 constexpr int kPopupZOrder = 200;
+// The round clock's picture lies over the layout; the count-down's shade lies over both, under
+// the count-down's own big texts (100).
+constexpr int kClockZOrder = 10;
+constexpr int kStartCoverZOrder = 20;
 // Prompts made elsewhere lie over the whole running scene.
 constexpr int kPromptZOrder = 1000;
 
@@ -121,10 +126,10 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
     fw::Scene* scene = fw::Scene::create();
     fw::GridNode* grid = fw::GridNode::create(16, 9);
     scene->addChild(grid);
-    if (PlayGameScene* layer = create()) {
-        grid->addChild(layer);
-        layer->setChapterData(chapter);
-    }
+    PlayGameScene* layer = create();
+    if (layer == nullptr) return nullptr;
+    grid->addChild(layer);
+    layer->setChapterData(chapter);
     return fw::TransitionFadeTR::create(0.6f, scene);
 }
 
@@ -136,7 +141,7 @@ bool PlayGameScene::init() {
     fw::TextureCache::getInstance()->addImage(_themePicture);
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     _root = fw::ui::LayoutLoader::createNode(kLayout);
-    if (!_root) return false;
+    if (!fw::ui::RequiredNodes::check(_root, kLayout, PlayLayout::requiredNodes())) return false;
     addChild(_root);
     registerListeners();
     _meter = PowerUpMeter::create(static_cast<fw::Sprite*>(child(kPowerUpStatus)),
@@ -144,6 +149,7 @@ bool PlayGameScene::init() {
                                   child(kMeterHolder), [this] { updateCheckerBorder(); });
     _pageCount = std::max(1, (engine().getCardCount() + 1) / 2);
     _cardPanel = child(kTwoCardPanel);
+    _pairLeftX = _cardPanel->getChildByTag(1)->getPositionX();
     wireButtons();
     addClockPicture();
     return true;
@@ -193,7 +199,7 @@ void PlayGameScene::wireButtons() {
 void PlayGameScene::addClockPicture() {
     BaseSprite* clock = BaseSprite::create("time_cut_05.png", "time_cut_05.png", 0);
     clock->setPosition(kClockAt);
-    _root->addChild(clock, 10, kClockPicture);
+    _root->addChild(clock, kClockZOrder, kClockPicture);
 }
 
 BaseSprite* PlayGameScene::clockPicture() const {
@@ -265,7 +271,7 @@ void PlayGameScene::dealIn() {
 }
 
 void PlayGameScene::coverForCountDown() {
-    _root->addChild(TouchCover::create(), 0, kStartCover);
+    _root->addChild(TouchCover::create(), kStartCoverZOrder, kStartCover);
     if (_dealPicture) _dealPicture->removeFromParent();
     _dealPicture = nullptr;
     schedule([this](float dt) { startGame(dt); }, 1.0f, 4, 1.0f, "startGame");
@@ -469,6 +475,10 @@ void PlayGameScene::showCardPanel() {
     }
     _cardPanel = child(kTwoCardPanel);
     _cardPanel->getChildByTag(2)->setVisible(false);
+    // A last page holding one card shows it where the one-card panel has its card: centred.
+    const bool loneCard = 2 * _page - 1 == engine().getCardCount();
+    _cardPanel->getChildByTag(1)->setPositionX(
+        loneCard ? child(kOneCardPanel)->getChildByTag(1)->getPositionX() : _pairLeftX);
     char text[16];
     std::snprintf(text, sizeof text, "%d/%d", _page, _pageCount);
     static_cast<fw::ui::Text*>(child(kPageText))->setString(text);
@@ -510,6 +520,8 @@ CardStage PlayGameScene::cardStage(fw::Node* place, int card) {
     stage.daubPicture = &_themePicture;
     stage.marks = markShowing();
     stage.numbers = &_numbers;
+    stage.numbersOnDaubs = User::Instance()->numbersOnDaubs;
+    stage.boldMarks = User::Instance()->boldMarks;
     stage.onCellTap = [this](fw::Ref* item) { clickBall(item); };
     stage.onClaim = [this, card](fw::Ref*) { claimBingo(card); };
     stage.onStarLanded = [this] { flushBonusStar(); };
@@ -567,7 +579,7 @@ void PlayGameScene::showClockWord(const std::string& frame) {
     fw::Sprite* word = PlayEffects::picture(frame);
     word->setPosition(kClockAt + fw::Vec2(50, -30));
     word->setScale(0.5f);
-    _root->addChild(word, 10);
+    _root->addChild(word, kClockZOrder);
     word->runAction(fw::Sequence::create(
         fw::Spawn::create(fw::ScaleTo::create(0.5f, 1.5f), fw::FadeOut::create(0.5f)),
         fw::RemoveSelf::create()));
@@ -594,6 +606,9 @@ void PlayGameScene::flushBonus(float) {
     const int64_t left = _chapter->bonusEndTime - StringKit::getcurrentTimeSceconds();
     auto* timer = static_cast<fw::ui::Text*>(child(kBonusTimer));
     timer->setString(StringKit::getTimeStringHHMMSS(std::max<int64_t>(left, 0)));
+    // The bonus timer, its frame and its clock show only while the chapter's bonus runs.
+    for (int tag : {kBonusTimer, kBonusTimerFrame, kBonusTimerIcon})
+        child(tag)->setVisible(left > 0);
     if (engine().isBonusOverDue()) openBonusOver();
 }
 

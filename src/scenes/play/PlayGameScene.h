@@ -44,6 +44,8 @@ public:
         kStarBar = 418,
         kBonusTimer = 432,
         kBonusPot = 433,
+        kBonusTimerFrame = 434,
+        kBonusTimerIcon = 435,
         kPowerUpStatus = 439,
         kPowerUpButton = 440,
         kMeterHolder = 441,
@@ -133,6 +135,8 @@ private:
     fw::RefPtr<fw::ResourcePreload> _preload;
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _cardPanel = nullptr;
+    // Where the two-card panel has its left card, moved to the centre for a lone last card.
+    float _pairLeftX = 0;
     int _page = 1;
     int _countDown = 3;
     bool _timeOfferShown = false;

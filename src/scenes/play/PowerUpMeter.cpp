@@ -3,16 +3,31 @@
 #include "scenes/play/PowerUpMeter.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/GameDataManager.h"
 #include "framework/actions/ActionFloat.h"
 #include "framework/actions/CallFunc.h"
 #include "framework/actions/Sequence.h"
+#include "framework/scene/Label.h"
 #include "framework/scene/ProgressTimer.h"
 #include "framework/scene/Sprite.h"
 #include "framework/ui/Button.h"
 #include "profile/User.h"
 #include "shell/GameSound.h"
+
+namespace {
+
+// What each offered power-up does, by id (the first two ids are no power-ups), shown under the
+// meter so that the picture on the button is never a bare digit or "B!".
+constexpr const char* kPowerUpNames[] = {
+    "",          "",       "XP MARK", "COIN MARK", "CHIP MARK", "2X PAYOUT", "GIFT BOX",
+    "MORE TIME", "DAUB 1", "DAUB 2",  "DAUB 3",    "DAUB 4",    "BINGO CELL"};
+static_assert(std::size(kPowerUpNames) == std::size(GameDataManager::propShadow));
+// Under the status text and its bar, above the cards.
+const fw::Vec2 kNameBelowStatus(0, -73);
+
+}  // namespace
 
 bool PowerUpMeter::init(fw::Sprite* status, fw::ui::Button* button, fw::Node* holder,
                         std::function<void()> afterUse) {
@@ -25,6 +40,11 @@ bool PowerUpMeter::init(fw::Sprite* status, fw::ui::Button* button, fw::Node* ho
     _bar->setAnchorPoint(fw::Vec2(0, 0.5f));
     _bar->setPosition(-3, 1.5f);
     holder->addChild(_bar);
+    _name = fw::Label::createWithTTF("", "fonts/ui.ttf", 20);
+    _name->setTextColor(fw::Color4B(255, 255, 255, 255));
+    _name->enableOutline(fw::Color4B(13, 59, 102, 255), 2);
+    _name->setPosition(_status->getPosition() + kNameBelowStatus);
+    _status->getParent()->addChild(_name);
     _button->addClickEventListener([this](fw::Ref*) { usePowerUp(); });
     return true;
 }
@@ -46,11 +66,15 @@ void PowerUpMeter::refresh() {
 void PowerUpMeter::showNothingOffered() {
     if (User::Instance()->getProp() == 0) _status->setSpriteFrame("no_powerups.png");
     _button->setVisible(false);
+    _name->setVisible(false);
 }
 
 void PowerUpMeter::showOffer(bool enabled) {
-    const char* picture = GameDataManager::propShadow[GameDataManager::getInstance()->currentProp];
+    const int offered = GameDataManager::getInstance()->currentProp;
+    const char* picture = GameDataManager::propShadow[offered];
     _button->loadTextures(picture, picture, "", fw::ui::TextureResType::PLIST);
+    _name->setString(kPowerUpNames[offered]);
+    _name->setVisible(true);
     _button->setVisible(true);
     _button->setEnabled(enabled);
 }

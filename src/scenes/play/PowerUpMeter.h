@@ -1,6 +1,6 @@
-// The power-up meter and button of the play screen: the offered power-up's picture, the charge
-// bar filling with correct daubs (and firing the power-up when full), and the cool-down bar that
-// empties after a use. Drawn again after every card redraw.
+// The power-up meter and button of the play screen: the offered power-up's picture and name,
+// the charge bar filling with correct daubs (and firing the power-up when full), and the
+// cool-down bar that empties after a use. Drawn again after every card redraw.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "framework/base/Ref.h"
 
 namespace fw {
+class Label;
 class Node;
 class ProgressTimer;
 class Sprite;
@@ -52,5 +53,6 @@ private:
     bool _coolingDown = false;
     fw::ProgressTimer* _bar = nullptr;
     fw::Sprite* _status = nullptr;
+    fw::Label* _name = nullptr;
     fw::ui::Button* _button = nullptr;
 };

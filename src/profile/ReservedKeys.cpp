@@ -1,0 +1,23 @@
+// The profile's keys and the single-purpose keys of the map, the rate prompt, the campaign, the
+// guide, the purchases and the server time.
+#include "profile/ReservedKeys.h"
+
+#include <set>
+
+namespace {
+
+const std::set<std::string, std::less<>> kReserved = {
+    // The profile.
+    "style", "name", "level", "levelProcess", "gems", "coins", "specialBonusTime", "theme",
+    "gameMusice", "gameEffect", "headIconNum", "guideIndex", "mapIndex", "fingerIndex", "firstRun",
+    "expireTime0", "expireTime1", "expireTime2", "waitInstall1", "waitInstall2", "waitInstall3",
+    "props", "hasIAB", "levelUpPending",
+    // Single-purpose keys.
+    "rateLater", "isShowRate", "getRateAward", "activityTime", "campaignCheck", "installAward",
+    "installAfterLoading", "serverTimeHost", "guidedRoundPaid"};
+
+}  // namespace
+
+bool ReservedKeys::contains(const std::string& key) {
+    return kReserved.count(key) != 0;
+}
