@@ -187,7 +187,7 @@ void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
 // --- Top bar ---------------------------------------------------------------------------
 
 bool ChooseMissionScene::layoutsHoldWhatItNeeds() {
-    return TopBar::create(TopBar::Place::Map)->holdsRequiredParts();
+    return TopBar::layoutHoldsRequiredParts();
 }
 
 bool ChooseMissionScene::setUpTopBar() {
