@@ -60,6 +60,11 @@ const std::vector<Option>& options() {
              o.clockEpochSeconds = seconds;
              return true;
          }},
+        {"--seed", "N", "a scripted run's seed: its deals and the session player's choices",
+         [](HostOptions& o, const std::string& v) {
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+             return error == std::errc() && end == v.data() + v.size();
+         }},
         {"--economy", "ROUNDS", "print the economy report, ROUNDS rounds per configuration",
          [](HostOptions& o, const std::string& v) {
              const auto [end, error] =

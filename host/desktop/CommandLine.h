@@ -22,6 +22,8 @@ struct HostOptions {
     std::string resourceDirectory;
     std::string settingsFile;
     std::optional<int64_t> clockEpochSeconds;
+    // A scripted run's seed: the clock's sub-second start and the session player's choices.
+    uint64_t seed = 0;
     // Rounds per configuration of the economy report; 0 runs the game.
     int economyRounds = 0;
     // Only this chapter's rows of the report (0: every chapter).

@@ -164,7 +164,7 @@ int EconomyReport::playNewPlayer(ChapterData& chapter, int bet, int cards, doubl
     const int cost = chapter.bets[bet - 1] * cards;
     int rounds = 0;
     while (user.chips >= cost && rounds < kMaxNewPlayerRounds) {
-        user.addChips(-cost);
+        user.addChips(-cost, "bet");
         spent += cost;
         openBetScene(chapter);
         const RoundPayout payout = _runner.playRound(&chapter, bet, cards).payout;
@@ -172,7 +172,7 @@ int EconomyReport::playNewPlayer(ChapterData& chapter, int bet, int cards, doubl
         won += payout.chips;
         for (; user.levelUpPending > 0; --user.levelUpPending) {
             const int award = User::getLevelUpAward(user.level - user.levelUpPending + 1);
-            user.addChips(award);
+            user.addChips(award, User::kLevelUpCause);
             levelUps += award;
         }
         chips.push_back(user.chips);

@@ -23,6 +23,8 @@ struct HttpResponse;
 class GameDataManager : public fw::Ref {
 public:
     static constexpr int kMaxCards = 6;
+    // The wallet journal's cause of a round's settlement.
+    static constexpr const char* kRoundAwardCause = "round award";
     static constexpr int kCellsPerCard = CardView::kCellsPerCard;
     static constexpr int kCellsPerPage = 50;
     static constexpr int kFreeCell = 12;

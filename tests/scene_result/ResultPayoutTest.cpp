@@ -165,7 +165,7 @@ TEST_F(ResultPayoutTest, HostResultsRefreshOrCacheAsTheyAsk) {
     const std::vector<std::string> calls = host.takeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls.front().find("CacheVideoAds"), std::string::npos);
-    User::Instance()->addChips(500);
+    User::Instance()->addChips(500, "test");
     OperationResult purchase{OperationResult::kPurchase, 3, 1};
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
                                                                            &purchase);

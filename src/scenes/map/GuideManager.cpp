@@ -164,7 +164,7 @@ void GuideManager::chargeGuidedRoundOnce() {
     if (store->getBoolForKey(kGuidedRoundPaidKey, false)) return;
     fw::SettingsScope scope;
     store->setBoolForKey(kGuidedRoundPaidKey, true);
-    User::Instance()->addChips(-kGuidedRoundChips);
+    User::Instance()->addChips(-kGuidedRoundChips, "guide");
 }
 
 void GuideManager::closeGuide() {
