@@ -99,6 +99,7 @@ public:
     // What a redraw of `card` shows for the first time, marked shown so that each plays once;
     // a daub shown first credits the free centre, a bingo cell shown counts one bingo.
     CardNews showCard(int card, MarkShowing marks);
+    // The read-only view of a dealt card (0 .. cards - 1) that the card drawing reads.
     CardView cardView(int card) const {
         return CardView(*this, card, &checkerBalls[card * kCellsPerCard], checkerBingos[card],
                         isCardOpen(card));

@@ -64,6 +64,14 @@ void hide(fw::Node* node) {
 }  // namespace
 
 bool TopBar::holdsRequiredParts() const {
+    return holdsRequiredParts(_layout);
+}
+
+bool TopBar::layoutHoldsRequiredParts() {
+    return holdsRequiredParts(fw::ui::LayoutLoader::createNode(kLayoutName));
+}
+
+bool TopBar::holdsRequiredParts(const fw::Node* layout) {
     using fw::ui::required;
     using fw::ui::Text;
     static const std::vector<fw::ui::RequiredNode> parts = {
@@ -75,7 +83,7 @@ bool TopBar::holdsRequiredParts() const {
         required<fw::Sprite>({kHeadIcon}),
         required({kExperienceHolder}),
     };
-    return fw::ui::RequiredNodes::check(_layout, kLayoutName, parts);
+    return fw::ui::RequiredNodes::check(layout, kLayoutName, parts);
 }
 
 bool TopBar::init(Place place) {

@@ -43,6 +43,8 @@ public:
     // True when the layout was built with every part the map and the bet scene need from it;
     // otherwise one warning naming the layout and the part (those screens are then not made).
     bool holdsRequiredParts() const;
+    // The same check on the layout alone, before any bar is made (nothing else is loaded).
+    static bool layoutHoldsRequiredParts();
     // The loaded layout, and one of its parts by tag (nullptr when the layout failed to load).
     fw::Node* layout() const { return _layout; }
     fw::Node* part(int tag) const;
@@ -60,6 +62,7 @@ public:
     void refresh();
 
 private:
+    static bool holdsRequiredParts(const fw::Node* layout);
     void buildExperienceBar();
     void wireSharedButtons();
     void retireMapParts();

@@ -83,9 +83,13 @@ TEST_F(GuardedRunTest, ASecondCopyOnTheSameDataFolderStopsAndTouchesNothing) {
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!isLocked(data) && std::chrono::steady_clock::now() < deadline)
+    // The first copy takes the lock before it opens its store, whose journal files come after.
+    const auto running = [&] {
+        return isLocked(data) && std::filesystem::exists(data + "/settings.db-wal");
+    };
+    while (!running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(isLocked(data));
+    ASSERT_TRUE(running());
     const auto before = fileNames(data);
 
     EXPECT_EQ(play("wait 1\n", "--data-dir " + data + " --set gems=5"), 3);

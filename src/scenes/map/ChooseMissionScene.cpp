@@ -187,9 +187,7 @@ void ChooseMissionScene::myKeyBackClicked(fw::KeyCode code, fw::Event*) {
 // --- Top bar ---------------------------------------------------------------------------
 
 bool ChooseMissionScene::layoutsHoldWhatItNeeds() {
-    // The top bar draws its experience fill from the map's sheet: load it before building one.
-    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    return TopBar::create(TopBar::Place::Map)->holdsRequiredParts();
+    return TopBar::layoutHoldsRequiredParts();
 }
 
 bool ChooseMissionScene::setUpTopBar() {
