@@ -31,10 +31,10 @@ constexpr float kNumberScale = 0.5f;
 const fw::Vec2 kBoldMarkCorner(-27, 27);
 constexpr float kBoldMarkScale = 0.42f;
 constexpr float kBoldOutlineScale = 1.18f;
-constexpr fw::Color3B kBoldOutline(13, 59, 102);
+constexpr fw::Color3B kBoldOutline{13, 59, 102};
 // When numbers stay on daubs: the plate under a daubed cell's number, and the daub drawn darker
 // so that a daubed cell stands apart from an undaubed one even when its number shows.
-constexpr fw::Color3B kDaubShade(150, 150, 150);
+constexpr fw::Color3B kDaubShade{150, 150, 150};
 constexpr fw::Size kDaubPlate(50, 32);
 constexpr fw::Color4B kDaubPlateColour(253, 252, 220, 235);
 // Where a placed power-up flies in from: the power-up button.
