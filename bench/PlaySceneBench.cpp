@@ -241,6 +241,11 @@ void BM_SixCardWholeRound(benchmark::State& state) {
     reportTimes(state, "raster", timer.rasterising);
     reportTimes(state, "update_build", timer.updateAndBuilding);
     state.counters["frames"] = static_cast<double>(timer.update.size());
+    // Which frame was the worst (1 = the transition's first), to look it up.
+    const auto worst =
+        std::max_element(timer.updateAndBuilding.begin(), timer.updateAndBuilding.end());
+    state.counters["worst_frame"] =
+        static_cast<double>(worst - timer.updateAndBuilding.begin() + 1);
     state.counters["bingos"] = bingos;
 }
 BENCHMARK(BM_SixCardWholeRound)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -19,6 +19,7 @@ std::string number(double value) {
 }  // namespace
 
 void SilentAudioBackend::record(std::string operation, std::vector<std::string> arguments) {
+    if (_calls.size() == kKeptCalls) _calls.pop_front();
     _calls.push_back({std::move(operation), std::move(arguments)});
 }
 
@@ -87,7 +88,7 @@ void SilentAudioBackend::resumeAllEffects() {
 
 std::vector<AudioCall> SilentAudioBackend::calls() const {
     std::lock_guard lock(_mutex);
-    return _calls;
+    return {_calls.begin(), _calls.end()};
 }
 
 void SilentAudioBackend::clearCalls() {

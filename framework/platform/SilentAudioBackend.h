@@ -1,8 +1,10 @@
-// The backend that plays nothing: it records every command it gets (operation name and its
-// arguments as text) and keeps the state a player would see (music playing or paused, effect
-// ids), so headless runs behave like real ones and tests can read what was asked.
+// The backend that plays nothing: it records the commands it gets (operation name and its
+// arguments as text; the latest kKeptCalls, so that a long headless run does not grow) and keeps
+// the state a player would see (music playing or paused, effect ids), so headless runs behave
+// like real ones and tests can read what was asked.
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ struct AudioCall {
 
 class SilentAudioBackend : public AudioBackend {
 public:
+    static constexpr size_t kKeptCalls = 4096;
+
     void preloadBackgroundMusic(const std::string& file) override;
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic(bool releaseData) override;
@@ -36,6 +40,7 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
+    // The latest commands, oldest first.
     std::vector<AudioCall> calls() const;
     void clearCalls();
 
@@ -43,7 +48,7 @@ private:
     void record(std::string operation, std::vector<std::string> arguments);
 
     mutable std::mutex _mutex;
-    std::vector<AudioCall> _calls;
+    std::deque<AudioCall> _calls;
     bool _musicPlaying = false;
     bool _musicPaused = false;
     unsigned _lastEffectId = 0;

@@ -23,6 +23,8 @@ std::vector<ResourcePreload*>& livingPreloads() {
     return preloads;
 }
 
+bool g_decodeBeforeGoingOn = false;
+
 }  // namespace
 
 // What the workers share with the main thread: the paths to decode (read only), the next one
@@ -76,7 +78,12 @@ bool ResourcePreload::init(const std::vector<std::string>& pictures) {
     _work->decoded.resize(_pending);
     _work->ready.assign(_pending, false);
     if (_pending > 0) startWorkers();
+    if (g_decodeBeforeGoingOn) finishNow();
     return true;
+}
+
+void ResourcePreload::setDecodeBeforeGoingOn(bool wait) {
+    g_decodeBeforeGoingOn = wait;
 }
 
 void ResourcePreload::startWorkers() {

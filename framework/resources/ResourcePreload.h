@@ -34,6 +34,10 @@ public:
     void finishNow();
     // The texture a living preload holds for this full path, or nullptr.
     static Texture2D* find(const std::string& fullPath);
+    // Runs that must play the same whatever the machine's load (scripted runs on the virtual
+    // clock) have every preload finish as it is created: when decoding ends would otherwise
+    // decide on which frame a screen goes on.
+    static void setDecodeBeforeGoingOn(bool wait);
 
 private:
     struct Work;

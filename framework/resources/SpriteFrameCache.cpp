@@ -107,7 +107,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
 
 void SpriteFrameCache::addSheet(const std::string& plist, const std::string& textureFile,
                                 bool textureGiven) {
-    if (isSpriteFramesWithFileLoaded(plist)) return;
+    if (const auto loaded = _sheets.find(plist); loaded != _sheets.end()) {
+        ++loaded->second.uses;
+        return;
+    }
     PropertyList root;
     if (!root.parse(FileUtils::getInstance()->getStringFromFile(plist)) || !root.isDict()) {
         Log::warning("sprite-frames", "missing or unreadable sprite sheet \"" + plist + "\"");
@@ -121,7 +124,9 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
         return;
     }
     const int format = root["metadata"]["format"].asInt(0);
-    auto& names = _framesOfSheet[plist];
+    Sheet& sheet = _sheets[plist];
+    sheet.uses = 1;
+    auto& names = sheet.frameNames;
     int refused = 0;
     for (const auto& [name, entry] : root["frames"].entries()) {
         SpriteFrame* frame = frameFrom(entry, format, texture);
@@ -152,7 +157,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-    return _framesOfSheet.count(plist) != 0;
+    return _sheets.count(plist) != 0;
 }
 
 SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
@@ -167,41 +172,47 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    const auto sheet = _framesOfSheet.find(plist);
-    if (sheet == _framesOfSheet.end()) return;
-    const std::unordered_set<std::string> names = std::move(sheet->second);
-    _framesOfSheet.erase(sheet);
+    const auto sheet = _sheets.find(plist);
+    if (sheet == _sheets.end() || --sheet->second.uses > 0) return;
+    const std::unordered_set<std::string> names = std::move(sheet->second.frameNames);
+    _sheets.erase(sheet);
     // A name that another loaded sheet also gives (two screens' sheets may share a frame name)
     // stays, so that sheet keeps all its frames.
-    auto listedElsewhere = [this](const std::string& name) {
-        for (const auto& [other, otherNames] : _framesOfSheet) {
-            if (otherNames.count(name) != 0) return true;
-        }
-        return false;
-    };
     for (const std::string& name : names) {
-        if (!listedElsewhere(name)) _frames.erase(name);
+        if (!isListedBySheet(name)) _frames.erase(name);
     }
+}
+
+int SpriteFrameCache::getSheetUses(const std::string& plist) const {
+    const auto sheet = _sheets.find(plist);
+    return sheet == _sheets.end() ? 0 : sheet->second.uses;
+}
+
+bool SpriteFrameCache::isListedBySheet(const std::string& name) const {
+    for (const auto& [plist, sheet] : _sheets) {
+        if (sheet.frameNames.count(name) != 0) return true;
+    }
+    return false;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     _frames.erase(name);
-    for (auto& [sheet, names] : _framesOfSheet)
-        names.erase(name);
+    for (auto& [plist, sheet] : _sheets)
+        sheet.frameNames.erase(name);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::vector<std::string> unused;
     for (const auto& [name, frame] : _frames) {
-        if (frame->getReferenceCount() == 1) unused.push_back(name);
+        if (frame->getReferenceCount() == 1 && !isListedBySheet(name)) unused.push_back(name);
     }
     for (const std::string& name : unused)
-        removeSpriteFrameByName(name);
+        _frames.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
-    _framesOfSheet.clear();
+    _sheets.clear();
 }
 
 }  // namespace fw

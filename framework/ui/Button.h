@@ -42,6 +42,7 @@ public:
     // The title: a TrueType text centred on the button.
     void setTitleText(const std::string& text);
     std::string getTitleText() const;
+    std::string describeText() const override { return getTitleText(); }
     void setTitleFontName(const std::string& fontFile);
     void setTitleFontSize(float size);
     void setTitleColor(const Color3B& color);

@@ -20,6 +20,7 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return _label->getString(); }
+    std::string describeText() const override { return getString(); }
     void setFontName(const std::string& fontFile);
     const std::string& getFontName() const { return _label->getFontFile(); }
     void setFontSize(float size);

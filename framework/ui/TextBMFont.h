@@ -18,6 +18,7 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return _label->getString(); }
+    std::string describeText() const override { return getString(); }
     void setFntFile(const std::string& fntFile);
     const std::string& getFntFile() const { return _label->getBMFontFilePath(); }
     Label* getVirtualRenderer() const { return _label.get(); }

@@ -60,6 +60,11 @@ const std::vector<Option>& options() {
              o.clockEpochSeconds = seconds;
              return true;
          }},
+        {"--seed", "N", "a scripted run's seed: its deals and the session player's choices",
+         [](HostOptions& o, const std::string& v) {
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+             return error == std::errc() && end == v.data() + v.size();
+         }},
         {"--economy", "ROUNDS", "print the economy report, ROUNDS rounds per configuration",
          [](HostOptions& o, const std::string& v) {
              const auto [end, error] =
@@ -71,6 +76,14 @@ const std::vector<Option>& options() {
              const auto [end, error] =
                  std::from_chars(v.data(), v.data() + v.size(), o.economyChapter);
              return error == std::errc() && end == v.data() + v.size() && o.economyChapter > 0;
+         }},
+        {"--economy-out", "FILE", "also write the economy report as JSON to FILE",
+         [](HostOptions& o, const std::string& v) { return !(o.economyOut = v).empty(); }},
+        {"--economy-workers", "N", "worker processes of the economy report (default: one per core)",
+         [](HostOptions& o, const std::string& v) {
+             const auto [end, error] =
+                 std::from_chars(v.data(), v.data() + v.size(), o.economyWorkers);
+             return error == std::errc() && end == v.data() + v.size() && o.economyWorkers > 0;
          }},
         {"--set", "KEY=VALUE", "store a setting before the game starts (repeatable)",
          [](HostOptions& o, const std::string& v) { return keyValue(v, o.presetSettings); }},

@@ -22,10 +22,16 @@ struct HostOptions {
     std::string resourceDirectory;
     std::string settingsFile;
     std::optional<int64_t> clockEpochSeconds;
+    // A scripted run's seed: the clock's sub-second start and the session player's choices.
+    uint64_t seed = 0;
     // Rounds per configuration of the economy report; 0 runs the game.
     int economyRounds = 0;
     // Only this chapter's rows of the report (0: every chapter).
     int economyChapter = 0;
+    // Worker processes of the economy report (0: one per core).
+    int economyWorkers = 0;
+    // Where the economy report's JSON goes (empty: nowhere).
+    std::string economyOut;
     // KEY=VALUE pairs stored in the settings store before the game starts.
     std::vector<std::pair<std::string, std::string>> presetSettings;
     // Host settings given on the command line (they win over the settings file).

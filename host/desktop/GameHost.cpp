@@ -1,6 +1,7 @@
 // The desktop host around the game.
 #include "desktop/GameHost.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,8 +18,11 @@
 #include "desktop/PlayScriptCommands.h"
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
+#include "desktop/RunSeed.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/SessionScriptCommands.h"
 #include "desktop/SettingsDump.h"
+#include "desktop/WalletLedger.h"
 #include "framework/base/Clock.h"
 #include "framework/base/Director.h"
 #include "framework/base/Log.h"
@@ -33,6 +37,7 @@
 #include "framework/resources/BoundedFile.h"
 #include "framework/resources/FileUtils.h"
 #include "framework/resources/ResourceCaches.h"
+#include "framework/resources/ResourcePreload.h"
 #include "host/bridge/native/NativeHostBackend.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSettings.h"
@@ -44,6 +49,15 @@ namespace {
 // 2026-01-01 00:00:00 UTC: where a scripted run's clock starts unless --clock says otherwise.
 constexpr int64_t kDefaultScriptEpochSeconds = 1767225600;
 constexpr const char* kShippedSettings = "config/tidewick.conf";
+
+// Pictures and sprite sheets (megabytes each) are decoded and freed on every change of screen.
+// The allocator's own threshold for giving such blocks their own mapping rises after the first
+// is freed, which moves later ones onto the heap, where they fragment it and the resident size
+// creeps up round after round. A fixed threshold keeps them mapped and returned when freed.
+void keepLargeBlocksMapped() {
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 // A folder of the process's own, removed when the run ends.
 class ScratchFolder {
@@ -78,6 +92,7 @@ GameHost::GameHost(HostOptions options) : _options(std::move(options)) {}
 GameHost::~GameHost() = default;
 
 int GameHost::run() {
+    keepLargeBlocksMapped();
     std::string error;
     if (!prepare(error)) {
         std::fprintf(stderr, "tidewick: %s\n", error.c_str());
@@ -85,6 +100,12 @@ int GameHost::run() {
     }
     // The report shuts down inside its own scratch folder.
     if (_options.economyRounds > 0) return runEconomy();
+    // The gallery shows the framework alone: it plays no game, so it runs beside one.
+    if (_options.gallery) {
+        const int code = runGallery();
+        shutDown();
+        return code;
+    }
     // Before anything reads or writes the store: a second copy on this folder touches nothing.
     const auto lock = _dataFolderLock.acquire(fw::DataDirectory::get(), error);
     if (lock == DataFolderLock::Outcome::kHeldElsewhere) {
@@ -97,9 +118,7 @@ int GameHost::run() {
                      fw::DataDirectory::get().c_str());
         return 2;
     }
-    const int code = _options.gallery               ? runGallery()
-                     : !_options.scriptFile.empty() ? runScript()
-                                                    : runWindowed();
+    const int code = _options.scriptFile.empty() ? runWindowed() : runScript();
     shutDown();
     return code;
 }
@@ -179,8 +198,10 @@ int GameHost::runScript() {
                      error.c_str());
         return ScriptRunner::kLineNotRunnable;
     }
+    fw::ResourcePreload::setDecodeBeforeGoingOn(true);
     fw::Clock::useVirtual(_options.clockEpochSeconds.value_or(kDefaultScriptEpochSeconds) *
-                          1000000);
+                              1000000 +
+                          RunSeed::clockOffsetMicros(_options.seed));
     AppDelegate game;
     bool exitAsked = false;
     connectServices([&exitAsked] { exitAsked = true; });
@@ -200,8 +221,15 @@ int GameHost::runScript() {
         fw::HostCallbacks::invoke("commonProcessCallback", "(IIZ)V", {operation, result, success});
     };
     hooks.settings = [] { return SettingsDump::describeAll(); };
+    WalletLedger ledger(_options.outputDirectory);
+    if (!ledger.open()) {
+        std::fprintf(stderr, "tidewick: cannot write the journal in %s\n",
+                     _options.outputDirectory.c_str());
+        return ScriptRunner::kLineNotRunnable;
+    }
     ScriptRunner runner(hooks, _options.outputDirectory);
     PlayScriptCommands::registerWith(runner);
+    SessionScriptCommands::registerWith(runner, _options.seed, _options.outputDirectory, ledger);
     runner.stepper().stepFrames(1);
     const int code = runner.run(script);
     if (code != ScriptRunner::kPassed)
@@ -217,7 +245,9 @@ int GameHost::runEconomy() {
         return 1;
     }
     fw::DataDirectory::set(scratch.path());
-    const int code = EconomyRun::print(_options.economyRounds, _options.economyChapter);
+    fw::Clock::useVirtual(kDefaultScriptEpochSeconds * 1000000);
+    const int code = EconomyRun::print({_options.economyRounds, _options.economyChapter,
+                                        _options.economyWorkers, _options.economyOut});
     shutDown();
     return code;
 }

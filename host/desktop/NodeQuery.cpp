@@ -55,6 +55,11 @@ std::vector<fw::Node*> NodeQuery::findAll(fw::Node* root, const std::string& pat
     return found;
 }
 
+fw::Vec2 NodeQuery::centreOf(const fw::Node& node) {
+    const fw::Rect box = node.getWorldBoundingBox();
+    return fw::Vec2(box.getMidX(), box.getMidY());
+}
+
 fw::Node* NodeQuery::findTopmostVisible(fw::Node* root, const std::string& path) {
     const auto found = findAll(root, path);
     const auto topmost = std::find_if(found.rbegin(), found.rend(), [](const fw::Node* node) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Geometry.h"
+
 namespace fw {
 class Node;
 }
@@ -19,6 +21,8 @@ public:
     static std::vector<fw::Node*> findAll(fw::Node* root, const std::string& path);
     // The visible match drawn last (on top), or nullptr.
     static fw::Node* findTopmostVisible(fw::Node* root, const std::string& path);
+    // The centre of the node's box in design space, where a finger presses it.
+    static fw::Vec2 centreOf(const fw::Node& node);
 };
 
 }  // namespace tidewick::host

@@ -34,6 +34,8 @@ ScriptRunner::Outcome startRound(Words words) {
     ChapterData* data = engine->chapterList[chapter - 1].get();
     if (!readInt(words[1], 1, static_cast<int>(data->bets.size()), bet))
         return ScriptRunner::notRunnable("start-round: no such bet level in this chapter");
+    // Whatever screen runs now, nothing of an earlier round (its bingos, its wins) carries over.
+    engine->clearData();
     engine->prepareRound(data, bet, cards);
     Navigator::showPlay(data);
     return ScriptRunner::done();

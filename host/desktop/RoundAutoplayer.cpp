@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "desktop/NodeQuery.h"
 #include "engine/GameDataManager.h"
 #include "framework/base/Director.h"
 #include "framework/base/InputQueue.h"
@@ -23,11 +24,6 @@ PlayGameScene* findIn(fw::Node* node) {
     for (fw::Node* child : node->getChildren())
         if (PlayGameScene* found = findIn(child)) return found;
     return nullptr;
-}
-
-fw::Vec2 centreOf(fw::Node* node) {
-    const fw::Rect box = node->getWorldBoundingBox();
-    return fw::Vec2(box.getMidX(), box.getMidY());
 }
 
 // The cards of the page on screen.
@@ -109,6 +105,7 @@ int RoundAutoplayer::play(double seconds, Moment stopAt) {
 std::optional<fw::Vec2> RoundAutoplayer::nextTap(PlayGameScene& scene) const {
     const GameDataManager& engine = *GameDataManager::getInstance();
     if (auto point = tipToClose(scene)) return point;
+    if (auto point = offerToDecline(scene)) return point;
     if (engine.isPaused || !scene.hasRoundStarted() || !engine.currentBall) return std::nullopt;
     if (auto point = cellToDaub(scene)) return point;
     if (auto point = cardToClaim(scene)) return point;
@@ -122,7 +119,19 @@ std::optional<fw::Vec2> RoundAutoplayer::tipToClose(PlayGameScene& scene) const 
         auto* tip = dynamic_cast<BonusStarTip*>(child);
         if (tip && tip->closeButton()->getNumberOfRunningActions() == 0 &&
             tip->getChildren().back()->getNumberOfRunningActions() == 0)
-            return centreOf(tip->closeButton());
+            return NodeQuery::centreOf(*tip->closeButton());
+    }
+    return std::nullopt;
+}
+
+// Once it has opened; a script that answers the offer itself stops at the moment "offer" first.
+std::optional<fw::Vec2> RoundAutoplayer::offerToDecline(PlayGameScene& scene) const {
+    for (fw::Node* child : scene.getChildren()) {
+        auto* offer = dynamic_cast<TimeOfferPopup*>(child);
+        if (!offer || offer->getChildren().back()->getNumberOfRunningActions() > 0) continue;
+        const std::string noThanks = std::to_string(TimeOfferPopup::kNoThanks);
+        if (fw::Node* button = NodeQuery::findTopmostVisible(offer, noThanks))
+            return NodeQuery::centreOf(*button);
     }
     return std::nullopt;
 }
@@ -147,7 +156,8 @@ std::optional<fw::Vec2> RoundAutoplayer::cardToClaim(PlayGameScene& scene) const
     for (int card = firstShownCard(scene); card < firstShownCard(scene) + 2; ++card) {
         if (card >= engine.getCardCount() || !engine.isCardOpen(card)) continue;
         if (engine.claimablePatterns(card) > 0)
-            return centreOf(scene.cardPlace(card)->getChildByTag(PlayGameScene::kBingoButton));
+            return NodeQuery::centreOf(
+                *scene.cardPlace(card)->getChildByTag(PlayGameScene::kBingoButton));
     }
     return std::nullopt;
 }
@@ -155,7 +165,7 @@ std::optional<fw::Vec2> RoundAutoplayer::cardToClaim(PlayGameScene& scene) const
 std::optional<fw::Vec2> RoundAutoplayer::litPowerUp(PlayGameScene& scene) const {
     auto* button = static_cast<fw::ui::Button*>(scene.child(PlayGameScene::kPowerUpButton));
     if (!button->isVisibleOnScreen() || !button->isEnabled()) return std::nullopt;
-    return centreOf(button);
+    return NodeQuery::centreOf(*button);
 }
 
 // The called ball waits on the other page: turn to it; it is on no open card: call the next.
@@ -163,8 +173,9 @@ std::optional<fw::Vec2> RoundAutoplayer::pageOrNext(PlayGameScene& scene) const 
     const GameDataManager& engine = *GameDataManager::getInstance();
     if (scene.child(PlayGameScene::kBallSprite)->getNumberOfRunningActions() > 0)
         return std::nullopt;
-    if (!engine.hasBallInChecker()) return centreOf(scene.child(PlayGameScene::kNextButton));
-    return centreOf(scene.child(PlayGameScene::kPageButton));
+    if (!engine.hasBallInChecker())
+        return NodeQuery::centreOf(*scene.child(PlayGameScene::kNextButton));
+    return NodeQuery::centreOf(*scene.child(PlayGameScene::kPageButton));
 }
 
 void RoundAutoplayer::tap(fw::Vec2 point) {

@@ -1,8 +1,8 @@
 // A player for scripted runs that plays the round on screen through taps only, as a person
-// would: it closes the first-star tip, taps every shown cell that carries the called ball, presses
-// a card's BINGO button when a pattern on it is complete, turns the page when the ball is on the
-// other page, presses next when the ball is on no open card, and taps the power-up button when it
-// is lit. It waits a player's reaction time after each tap.
+// would: it closes the first-star tip, declines the time offer, taps every shown cell that
+// carries the called ball, presses a card's BINGO button when a pattern on it is complete, turns
+// the page when the ball is on the other page, presses next when the ball is on no open card,
+// and taps the power-up button when it is lit. It waits a player's reaction time after each tap.
 #pragma once
 
 #include <optional>
@@ -34,6 +34,7 @@ private:
     // The design point to tap next, or nothing to do now.
     std::optional<fw::Vec2> nextTap(PlayGameScene& scene) const;
     std::optional<fw::Vec2> tipToClose(PlayGameScene& scene) const;
+    std::optional<fw::Vec2> offerToDecline(PlayGameScene& scene) const;
     std::optional<fw::Vec2> cellToDaub(PlayGameScene& scene) const;
     std::optional<fw::Vec2> cardToClaim(PlayGameScene& scene) const;
     std::optional<fw::Vec2> litPowerUp(PlayGameScene& scene) const;

@@ -43,6 +43,7 @@ public:
     int run(const std::string& scriptText);
     const std::string& message() const { return _message; }
     fw::FrameStepper& stepper() { return _stepper; }
+    const ScriptHooks& hooks() const { return _hooks; }
 
     static Outcome done() { return {}; }
     static Outcome notRunnable(std::string why) { return {kLineNotRunnable, std::move(why)}; }

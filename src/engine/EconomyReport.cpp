@@ -1,8 +1,9 @@
-// Rounds played and paid out by the code player, measured per configuration, and the new
-// player's run until the chips are gone.
+// Rounds played and paid out by the code player, measured per configuration with the jackpot's
+// life modelled, and the new player's run until the chips are gone.
 #include "engine/EconomyReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "config/ChapterData.h"
@@ -27,13 +28,41 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0, do
 }
 
 std::string rowText(const EconomyRow& row) {
-    char text[256];
+    char text[320];
     std::snprintf(text, sizeof text,
-                  "| %d | %d | %d | %d | %.0f | %.1f | %.0f | %.1f | %.3f | %.3f | %.1f %% |\n",
+                  "| %d | %d | %d | %d | %.0f | %.1f | %.0f | %.1f | %.3f | %.3f | %.0f "
+                  "| %.1f %% (%.1f–%.1f) |\n",
                   row.chapter, row.bet, row.cards, row.rounds, row.cost, row.chips, row.coins,
-                  row.experience, row.boxes, row.pieces, 100 * row.returnRatio);
+                  row.experience, row.boxes, row.pieces, row.jackpotAtWin, 100 * row.returnRatio,
+                  100 * row.returnLow, 100 * row.returnHigh);
     return text;
 }
+
+// The jackpot grows as the engine grows it while a bet scene is open: 2 or 3 chips a second.
+int jackpotGrowth(std::minstd_rand& random, double seconds) {
+    int growth = 0;
+    for (long second = 0; second < std::lround(seconds); ++second)
+        growth += 2 + static_cast<int>(random() & 1);
+    return growth;
+}
+
+// Sums of one configuration's rounds, turned into means and the interval at the end.
+struct RoundSums {
+    double chips = 0, chipsSquared = 0, jackpots = 0;
+    int jackpotWins = 0, cards = 0;
+
+    void finish(EconomyRow& row) const {
+        const double rounds = row.rounds;
+        const double variance = std::max(0.0, chipsSquared / rounds - row.chips * row.chips);
+        const double halfWidth = 1.96 * std::sqrt(variance / rounds) / row.cost;
+        row.returnRatio = row.chips / row.cost;
+        row.returnLow = row.returnRatio - halfWidth;
+        row.returnHigh = row.returnRatio + halfWidth;
+        row.jackpotAtWin = jackpotWins > 0 ? jackpots / jackpotWins : 0;
+        for (double& share : row.bingoShare)
+            share /= std::max(1, cards);
+    }
+};
 
 int percentile(std::vector<int> values, double fraction) {
     if (values.empty()) return 0;
@@ -43,15 +72,39 @@ int percentile(std::vector<int> values, double fraction) {
 
 }  // namespace
 
-EconomyReport::EconomyReport(int rounds, RoundRunnerSettings settings)
-    : _rounds(std::max(1, rounds)), _runner(paying(settings)) {}
+EconomyReport::EconomyReport(int rounds, RoundRunnerSettings settings, double betSceneSeconds)
+    : _rounds(std::max(1, rounds)),
+      _betSceneSeconds(betSceneSeconds),
+      _runner(paying(settings)),
+      _jackpotGrowth(settings.reactionSeed) {}
 
+std::vector<EconomyConfiguration> EconomyReport::plan(const std::vector<ChapterData*>& chapters) {
+    std::vector<EconomyConfiguration> configurations;
+    for (ChapterData* chapter : chapters) {
+        for (int bet = 1; bet <= static_cast<int>(chapter->bets.size()); ++bet) {
+            for (int cards = 1; cards <= kMaxCards; ++cards)
+                configurations.push_back({chapter->getSid(), bet, cards});
+        }
+    }
+    return configurations;
+}
+
+ChapterData* EconomyReport::startingChapter(const std::vector<ChapterData*>& chapters) {
+    const auto starting = std::find_if(chapters.begin(), chapters.end(),
+                                       [](ChapterData* c) { return c->limitLevel <= 1; });
+    return starting == chapters.end() ? nullptr : *starting;
+}
+
+int EconomyReport::newPlayerCount() const {
+    return std::max(1, _rounds / 10);
+}
+
+// Progress as a fresh start of the chapter, but for the jackpot, which lives on.
 void EconomyReport::resetChapter(ChapterData& chapter) {
     chapter.puzzleCount = 0;
     chapter.foundPieces.clear();
     chapter.puzzleAwardYet = false;
     chapter.bonusStars = 0;
-    chapter.currentJackpot = chapter.jackpot;
 }
 
 void EconomyReport::resetPlayer(int level, const char* props) {
@@ -64,44 +117,65 @@ void EconomyReport::resetPlayer(int level, const char* props) {
     user.props = User::parseProps(props);
 }
 
+void EconomyReport::openBetScene(ChapterData& chapter) {
+    if (chapter.jackpot > 0)
+        chapter.currentJackpot += jackpotGrowth(_jackpotGrowth, _betSceneSeconds);
+}
+
 EconomyRow EconomyReport::measure(ChapterData& chapter, int bet, int cards) {
     EconomyRow row{chapter.getSid(), bet, cards, _rounds};
     row.cost = static_cast<double>(chapter.bets[bet - 1]) * cards;
+    RoundSums sums;
+    chapter.currentJackpot = 0;
     for (int round = 0; round < _rounds; ++round) {
         resetChapter(chapter);
         resetPlayer(chapter.limitLevel, "");
-        const RoundPayout payout = _runner.playRound(&chapter, bet, cards).payout;
+        openBetScene(chapter);
+        const int jackpot = chapter.currentJackpot;
+        const RoundReport report = _runner.playRound(&chapter, bet, cards);
         fw::AutoreleasePool::getInstance().clear();
-        row.chips += payout.chips - payout.puzzleAward;
+        const RoundPayout& payout = report.payout;
+        const double chips = payout.chips - payout.puzzleAward;
+        row.chips += chips;
+        sums.chipsSquared += chips * chips;
         row.coins += payout.coins;
         row.experience += payout.experience;
         row.boxes += payout.boxes;
         row.pieces += payout.pieces;
+        if (payout.jackpotWon) {
+            sums.jackpots += jackpot;
+            ++sums.jackpotWins;
+        }
+        for (int bingos : report.cardBingos)
+            row.bingoShare[std::clamp(bingos, 0, EconomyRow::kBingoBins - 1)] += 1;
+        sums.cards += static_cast<int>(report.cardBingos.size());
     }
     for (double* mean : {&row.chips, &row.coins, &row.experience, &row.boxes, &row.pieces})
         *mean /= _rounds;
-    row.returnRatio = row.chips / row.cost;
+    sums.finish(row);
     return row;
 }
 
 // One new player's rounds until the next is unaffordable; level-up awards are paid as the
-// level-up prompt pays them, one per level gained.
+// level-up prompt pays them, one per level gained. `chips` gets the wallet after each round.
 int EconomyReport::playNewPlayer(ChapterData& chapter, int bet, int cards, double& spent,
-                                 double& won, double& levelUps) {
+                                 double& won, double& levelUps, std::vector<int>& chips) {
     User& user = *User::Instance();
     const int cost = chapter.bets[bet - 1] * cards;
     int rounds = 0;
     while (user.chips >= cost && rounds < kMaxNewPlayerRounds) {
-        user.addChips(-cost);
+        user.addChips(-cost, "bet");
         spent += cost;
+        openBetScene(chapter);
         const RoundPayout payout = _runner.playRound(&chapter, bet, cards).payout;
         fw::AutoreleasePool::getInstance().clear();
         won += payout.chips;
         for (; user.levelUpPending > 0; --user.levelUpPending) {
             const int award = User::getLevelUpAward(user.level - user.levelUpPending + 1);
-            user.addChips(award);
+            user.addChips(award, User::kLevelUpCause);
             levelUps += award;
         }
+        chips.push_back(user.chips);
         ++rounds;
     }
     return rounds;
@@ -114,8 +188,11 @@ NewPlayerRun EconomyReport::newPlayers(ChapterData& chapter, int bet, int cards,
     double spent = 0, won = 0, levelUps = 0;
     for (int player = 0; player < run.players; ++player) {
         resetChapter(chapter);
+        chapter.currentJackpot = 0;
         resetPlayer(1, User::kDefaultProps);
-        rounds.push_back(playNewPlayer(chapter, bet, cards, spent, won, levelUps));
+        run.chipsAfterRounds.emplace_back();
+        rounds.push_back(
+            playNewPlayer(chapter, bet, cards, spent, won, levelUps, run.chipsAfterRounds.back()));
         levels.push_back(User::Instance()->level);
     }
     for (int count : rounds)
@@ -130,22 +207,16 @@ NewPlayerRun EconomyReport::newPlayers(ChapterData& chapter, int bet, int cards,
     return run;
 }
 
-std::string EconomyReport::markdown(const std::vector<ChapterData*>& chapters) {
+std::string EconomyReport::markdown(const std::vector<EconomyRow>& rows, int startingChapter,
+                                    const NewPlayerRun& run) {
     std::string text =
         "| chapter | bet | cards | rounds | cost | chips | coins | experience | boxes | pieces "
-        "| return |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
-    for (ChapterData* chapter : chapters) {
-        for (int bet = 1; bet <= static_cast<int>(chapter->bets.size()); ++bet)
-            text += rowText(measure(*chapter, bet, 2));
-    }
-    const auto starting = std::find_if(chapters.begin(), chapters.end(),
-                                       [](ChapterData* c) { return c->limitLevel <= 1; });
-    if (starting == chapters.end()) return text;
-    ChapterData& first = **starting;
-    for (int cards : {1, 3, 4, 5, 6})
-        text += rowText(measure(first, 1, cards));
-    const NewPlayerRun run = newPlayers(first, 1, 2, std::max(1, _rounds / 10));
-    text += "\nNew players, chapter " + std::to_string(first.getSid()) +
+        "| jackpot at a win | return (95 % interval) |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const EconomyRow& row : rows)
+        text += rowText(row);
+    if (run.players == 0) return text;
+    text += "\nNew players, chapter " + std::to_string(startingChapter) +
             ", bet level 1, two cards (" + std::to_string(run.players) +
             " players):\n\n| figure | value |\n|---|---|\n";
     text += format(
@@ -156,4 +227,16 @@ std::string EconomyReport::markdown(const std::vector<ChapterData*>& chapters) {
     text += format("| return of the rounds alone | %.1f %% |\n", 100 * run.returnOfRounds);
     text += format("| level reached | median %.0f |\n", run.medianLevel);
     return text;
+}
+
+std::string EconomyReport::markdown(const std::vector<ChapterData*>& chapters) {
+    std::vector<EconomyRow> rows;
+    for (const EconomyConfiguration& c : plan(chapters)) {
+        auto chapter = std::find_if(chapters.begin(), chapters.end(),
+                                    [&](ChapterData* each) { return each->getSid() == c.chapter; });
+        rows.push_back(measure(**chapter, c.bet, c.cards));
+    }
+    ChapterData* first = startingChapter(chapters);
+    if (first == nullptr) return markdown(rows, 0, NewPlayerRun());
+    return markdown(rows, first->getSid(), newPlayers(*first, 1, 2, newPlayerCount()));
 }

@@ -619,7 +619,7 @@ bool GameDataManager::buySeconds(int seconds, int price) {
     User* user = User::Instance();
     if (user->coins < price) return false;
     addSeconds(seconds);
-    user->addCoins(-price);
+    user->addCoins(-price, "time offer");
     return true;
 }
 
@@ -727,7 +727,7 @@ bool GameDataManager::extendBonusTimer() {
     fw::SettingsScope scope;
     chapterData->SetBonusTime(kBonusExtensionSeconds, false);
     chapterData->saveLocalData();
-    user->addChips(-price);
+    user->addChips(-price, "bonus hour");
     return true;
 }
 
@@ -740,9 +740,9 @@ void GameDataManager::dropExpiredBonusStars(ChapterData& chapter) {
 void GameDataManager::fillUserData() {
     fw::SettingsScope scope;
     User* user = User::Instance();
-    user->addChips(winChips);
-    user->addCoins(winCoins);
-    user->addlevelProcess(winXp);
+    user->addChips(winChips, kRoundAwardCause);
+    user->addCoins(winCoins, kRoundAwardCause);
+    user->addlevelProcess(winXp, kRoundAwardCause);
 }
 
 void GameDataManager::flushChaptersData(int /*unused*/) {

@@ -23,6 +23,8 @@ struct HttpResponse;
 class GameDataManager : public fw::Ref {
 public:
     static constexpr int kMaxCards = 6;
+    // The wallet journal's cause of a round's settlement.
+    static constexpr const char* kRoundAwardCause = "round award";
     static constexpr int kCellsPerCard = CardView::kCellsPerCard;
     static constexpr int kCellsPerPage = 50;
     static constexpr int kFreeCell = 12;
@@ -99,6 +101,7 @@ public:
     // What a redraw of `card` shows for the first time, marked shown so that each plays once;
     // a daub shown first credits the free centre, a bingo cell shown counts one bingo.
     CardNews showCard(int card, MarkShowing marks);
+    // The read-only view of a dealt card (0 .. cards - 1) that the card drawing reads.
     CardView cardView(int card) const {
         return CardView(*this, card, &checkerBalls[card * kCellsPerCard], checkerBingos[card],
                         isCardOpen(card));

@@ -107,8 +107,8 @@ int ResultAwards::settleRound(GameDataManager& engine) {
 void ResultAwards::payBox(const BoxPrize& prize) {
     fw::SettingsScope scope;
     User* user = User::Instance();
-    user->addChips(prize.chips);
-    user->addCoins(prize.coins);
+    user->addChips(prize.chips, "box");
+    user->addCoins(prize.coins, "box");
 }
 
 void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
@@ -116,7 +116,7 @@ void ResultAwards::applyPuzzlePiece(ChapterData& chapter) {
     if (chapter.puzzleCount > chapter.puzzlepieces) return;
     chapter.randPuzzlepiecesIndex();
     if (chapter.puzzleCount == chapter.puzzlepieces) {
-        User::Instance()->addChips(chapter.puzzleAward);
+        User::Instance()->addChips(chapter.puzzleAward, kPuzzleCause);
         chapter.puzzleAwardYet = true;
     }
 }
@@ -161,5 +161,5 @@ void ResultAwards::payCompletedPuzzle(ChapterData& chapter) {
     fw::SettingsScope scope;
     chapter.puzzleCount += 1;
     chapter.saveLocalData();
-    User::Instance()->addChips(chapter.puzzleAward);
+    User::Instance()->addChips(chapter.puzzleAward, kPuzzleCause);
 }

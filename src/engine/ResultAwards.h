@@ -8,6 +8,8 @@ class GameDataManager;
 
 class ResultAwards {
 public:
+    // The wallet journal's cause of a finished puzzle's chips.
+    static constexpr const char* kPuzzleCause = "puzzle";
     // What one card pays; `jackpot` says it won the jackpot instead of an award row.
     struct CardPayout {
         int chips = 0;

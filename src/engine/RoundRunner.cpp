@@ -38,8 +38,10 @@ void RoundRunner::beginRound(ChapterData* chapter, int bet, int cards) {
 
 RoundReport RoundRunner::endRound() {
     _report.allCardsComplete = _engine->allCheckersDone;
-    for (int card = 0; card < _report.cards; ++card)
+    for (int card = 0; card < _report.cards; ++card) {
+        _report.cardBingos.push_back(_engine->checkerBingos[card]);
         _report.bingos += _engine->checkerBingos[card];
+    }
     _engine->finishRound();
     if (_settings.payOut) _report.payout = payOut(*_engine);
     _engine->clearData();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "engine/BingoBall.h"
 #include "engine/RoundOutcomes.h"
@@ -46,6 +47,8 @@ struct RoundReport {
     // Balls called up to the first bingo (a claim or a bingo cell), -1 when the round had none.
     int ballsToFirstBingo = -1;
     int bingos = 0;
+    // Each card's bingos, in card order.
+    std::vector<int> cardBingos;
     int claims = 0;
     // Daubed bingo cells of the power-up, each credited as one bingo without a claim.
     int bingoCells = 0;

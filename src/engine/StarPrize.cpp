@@ -17,7 +17,7 @@ int StarPrize::pay(ChapterData& chapter) {
     if (!isWon(chapter)) return 0;
     fw::SettingsScope scope;
     const int pot = chapter.bonusPot;
-    User::Instance()->addCoins(pot);
+    User::Instance()->addCoins(pot, "prize");
     chapter.bonusStars = 0;
     chapter.bonusEndTime = 0;
     chapter.bonusPot = ChapterData::kDefaultBonusPot;

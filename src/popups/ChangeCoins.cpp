@@ -30,7 +30,7 @@ int profileChips() {
 }  // namespace
 
 bool ChangeCoins::init() {
-    PopupNodes::loadSheet(kSheet);
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initWithLayout(kLayout)) return false;
     bindControls();
     setOffer(0);
@@ -112,8 +112,8 @@ void ChangeCoins::change(fw::Ref*) {
     User* user = User::Instance();
     {
         fw::SettingsScope scope;
-        user->addChips(-chipsToChange);
-        user->addCoins(coinsToGet);
+        user->addChips(-chipsToChange, "exchange");
+        user->addCoins(coinsToGet, "exchange");
     }
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         tidewick::kEventUpdateUserData);

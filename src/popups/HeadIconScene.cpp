@@ -36,6 +36,7 @@ HeadIconScene* HeadIconScene::create() {
 }
 
 bool HeadIconScene::init() {
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initPopup("headIcon_node.csb", kWindow)) return false;
     if (auto* photo = dynamic_cast<fw::ui::Button*>(getPanel()->getChildByTag(kPhotoTag))) {
         photo->addClickEventListener([this](fw::Ref*) { pickPhoto(); });

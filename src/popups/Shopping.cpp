@@ -73,7 +73,7 @@ bool Shopping::init() {
         kPurchaseEvent, [this](fw::EventCustom* event) { onPurchaseAnswer(event); });
     fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
         _purchaseListener.get(), kPurchaseListenerPriority);
-    PopupNodes::loadSheet(kSheet);
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!initWithLayout(kLayout)) return false;
     bindButtons();
     flushProp();
@@ -179,8 +179,8 @@ bool Shopping::buyWithCoins(int tag) {
         return false;
     }
     fw::SettingsScope scope;
-    user->addCoins(-bundle->price);
-    user->addProps(bundle->props);
+    user->addCoins(-bundle->price, "power-up pack");
+    user->addProps(bundle->props, "power-up pack");
     return true;
 }
 

@@ -128,7 +128,7 @@ void SkinShopping::buyTheme(const GameTheme* theme) {
     }
     {
         fw::SettingsScope scope;
-        user->addCoins(-theme->price);
+        user->addCoins(-theme->price, "skin");
         theme->setAcivity();
     }
     notifyUserData();

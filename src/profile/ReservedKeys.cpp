@@ -11,7 +11,7 @@ const std::set<std::string, std::less<>> kReserved = {
     "style", "name", "level", "levelProcess", "gems", "coins", "specialBonusTime", "theme",
     "gameMusice", "gameEffect", "headIconNum", "guideIndex", "mapIndex", "fingerIndex", "firstRun",
     "expireTime0", "expireTime1", "expireTime2", "waitInstall1", "waitInstall2", "waitInstall3",
-    "props", "hasIAB", "levelUpPending", "boldMarks", "numbersOnDaubs",
+    "props", "hasIAB", "levelUpPending", "numbersOnDaubs", "boldMarks",
     // Single-purpose keys.
     "rateLater", "isShowRate", "getRateAward", "activityTime", "campaignCheck", "installAward",
     "installAfterLoading", "serverTimeHost", "guidedRoundPaid"};

@@ -15,6 +15,7 @@
 #include "framework/platform/SettingsStore.h"
 #include "profile/ProfileHostServices.h"
 #include "profile/StringKit.h"
+#include "profile/WalletJournal.h"
 
 bool User::g_music_on = true;
 bool User::g_effect_on = true;
@@ -186,20 +187,31 @@ void User::saveUserData() {
     store->flush();
 }
 
-void User::addChips(int n) {
-    chips = fw::saturatingAdd(chips, n);
+// Changes one balance and reports the change, as far as the balance could take it, to the
+// wallet journal.
+void User::changeBalance(int& balance, int n, const std::string& currency,
+                         const std::string& cause) {
+    const int before = balance;
+    balance = fw::saturatingAdd(balance, n);
+    WalletJournal::record(cause, currency, static_cast<long long>(balance) - before, balance);
+}
+
+void User::addChips(int n, const std::string& cause) {
+    changeBalance(chips, n, WalletJournal::kChips, cause);
     saveUserData();
 }
 
-void User::addCoins(int n) {
-    coins = fw::saturatingAdd(coins, n);
+void User::addCoins(int n, const std::string& cause) {
+    changeBalance(coins, n, WalletJournal::kCoins, cause);
     saveUserData();
 }
 
-void User::addProps(const Props& amounts) {
+void User::addProps(const Props& amounts, const std::string& cause) {
     for (const auto& [id, n] : amounts) {
-        if (id >= kFirstPropId && id <= kLastPropId && n != 0)
-            props[id] = fw::saturatingAdd(getProp(id), n);
+        if (id < kFirstPropId || id > kLastPropId || n == 0) continue;
+        int stock = getProp(id);
+        changeBalance(stock, n, WalletJournal::powerUp(id), cause);
+        props[id] = stock;
     }
     saveUserData();
 }
@@ -219,7 +231,7 @@ int User::getProp(int id) const {
 bool User::useProp(int id) {
     const auto found = props.find(id);
     if (found == props.end() || found->second <= 0) return false;
-    --found->second;
+    changeBalance(found->second, -1, WalletJournal::powerUp(id), kPowerUpUsedCause);
     saveUserData();
     return true;
 }
@@ -282,7 +294,7 @@ bool User::payInstallAward(int app) {
     const int64_t expiry = StringKit::getcurrentTimeSceconds() + kInstallAwardSeconds;
     SetInstallExpireTime(app, localTimeText(expiry));
     SetInstallWaitItem(app, kInstallPaid);
-    addCoins(kInstallAwardCoins);
+    addCoins(kInstallAwardCoins, "install");
     return true;
 }
 
@@ -294,7 +306,7 @@ void User::TryShowAd(int place) {
 
 void User::fillData(int operation, int result, bool success) {
     if (operation == kOperationRewardVideo) {
-        if (result == kRewardVideoWatched) addChips(kRewardVideoChips);
+        if (result == kRewardVideoWatched) addChips(kRewardVideoChips, "video");
         return;
     }
     if (operation != kOperationPurchase || !success) return;
@@ -305,9 +317,9 @@ void User::fillData(int operation, int result, bool success) {
     store->flush();
     if (result < 0 || result >= kPurchaseItemCount) return;
     const PurchaseItem& item = kPurchaseItems[result];
-    if (item.chips != 0) addChips(item.chips);
-    if (item.coins != 0) addCoins(item.coins);
-    if (!item.props.empty()) addProps(item.props);
+    if (item.chips != 0) addChips(item.chips, kPurchaseCause);
+    if (item.coins != 0) addCoins(item.coins, kPurchaseCause);
+    if (!item.props.empty()) addProps(item.props, kPurchaseCause);
 }
 
 void User::countRoundStarted() {
@@ -326,12 +338,12 @@ int User::getLevelUpAward(int n) {
     return bandValue(kLevelUpAwards, std::size(kLevelUpAwards), n);
 }
 
-void User::addlevelProcess(int experience) {
+void User::addlevelProcess(int experience, const std::string& cause) {
     fw::SettingsScope scope;
-    levelProcess = fw::saturatingAdd(levelProcess, experience);
+    changeBalance(levelProcess, experience, WalletJournal::kExperience, cause);
     bool leveledUp = false;
     for (int need = getLevelUpInvale(); levelProcess > need; need = getLevelUpInvale()) {
-        levelProcess -= need;
+        changeBalance(levelProcess, -need, WalletJournal::kExperience, kLevelUpCause);
         level = fw::saturatingAdd(level, 1);
         ++levelUpPending;
         leveledUp = true;
@@ -352,7 +364,7 @@ int User::payNextLevelUp() {
     const int award = getLevelUpAward(nextAnnouncedLevel());
     fw::SettingsScope scope;
     --levelUpPending;
-    addChips(award);
+    addChips(award, kLevelUpCause);
     return award;
 }
 

@@ -36,10 +36,17 @@ public:
     void initUserData();
     void saveUserData();
 
-    void addChips(int n);
-    void addCoins(int n);
+    // Causes of wallet changes the profile makes itself.
+    static constexpr const char* kPurchaseCause = "purchase";
+    static constexpr const char* kLevelUpCause = "level-up";
+    static constexpr const char* kPowerUpUsedCause = "power-up used";
+
+    // Every change of chips, coins, experience and power-ups names its cause (a short fixed
+    // name such as "bet" or "round award"), which the wallet journal keeps.
+    void addChips(int n, const std::string& cause);
+    void addCoins(int n, const std::string& cause);
     // For each prop id 2 to 12 the dictionary maps to a non-zero n: stock += n; then one save.
-    void addProps(const Props& amounts);
+    void addProps(const Props& amounts, const std::string& cause);
     // Total stock of props 2 to 12.
     int getProp() const;
     int getProp(int id) const;
@@ -65,7 +72,7 @@ public:
     int getLevelUpInvale() const;
     float getLevelPercent() const;
     static int getLevelUpAward(int n);
-    void addlevelProcess(int experience);
+    void addlevelProcess(int experience, const std::string& cause);
     // The oldest level-up not yet paid: the level its prompt announces.
     int nextAnnouncedLevel() const;
     // Pays the award of that level and counts it off, in one save; answers the chips paid (0
@@ -118,4 +125,6 @@ public:
 private:
     User() = default;
     bool payInstallAward(int app);
+    static void changeBalance(int& balance, int n, const std::string& currency,
+                              const std::string& cause);
 };

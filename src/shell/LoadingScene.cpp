@@ -36,7 +36,7 @@ const std::vector<std::string> kLoadingPictures = {
     "loadingScene.png", "prompt_tips.png", "loading_1.png", "loading_2.png",
     "loading_3.png",    "loading_4.png",   "ball_b.png",    "ball_i.png",
     "ball_n.png",       "ball_g.png",      "ball_o.png"};
-// The map's pictures, decoded on worker threads while the intro plays.
+// The map's pictures, decoded on worker threads beside the loading scene's own and its start.
 const std::vector<std::string> kMapPictures = {
     "cards.png",        "map_bg.png",       "topbar_bg.png",      "level_star.png",
     "xp_bg.png",        "counter_bg.png",   "icon_chips.png",     "btn_plus.png",
@@ -48,7 +48,6 @@ const std::vector<std::string> kMapPictures = {
     "dot_open.png",     "dot_locked.png",   "deco_sailboat.png",  "deco_ferry.png",
     "deco_smoke.png",   "deco_buoy.png",    "deco_splash.png",    "deco_fish_coral.png",
     "deco_palm.png"};
-constexpr const char* kMapCheckKey = "map-pictures";
 
 std::string progressPictureName(int n) {
     return "loading_" + std::to_string(n) + ".png";
@@ -66,6 +65,7 @@ fw::Scene* LoadingScene::scene() {
 
 bool LoadingScene::init() {
     if (!fw::Layer::init()) return false;
+    _mapPictures = fw::ResourcePreload::create(kMapPictures);
     fw::ResourcePreload::create(kLoadingPictures)->finishNow();
     // Without its intro or a map to go on to, the game could only stand here: it does not start.
     if (!playIntro() || !Navigator::mapCanBeBuilt()) return false;
@@ -124,25 +124,14 @@ void LoadingScene::startSoundPreloading() {
 
 void LoadingScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
-    User::Instance()->fromLoading = true;
-    // The map is built once its pictures are in, or when the intro ends, whichever comes first.
-    _mapPictures = fw::ResourcePreload::create(kMapPictures);
-    schedule(
-        [this](float) {
-            if (_mapPictures->isDone()) buildMap();
-        },
-        0, kMapCheckKey);
-}
-
-void LoadingScene::buildMap() {
-    unschedule(kMapCheckKey);
-    if (_nextScene) return;
+    // Always on this frame, however fast the pictures came, so that runs repeat exactly.
     _mapPictures->finishNow();
-    _nextScene = Navigator::mapScene(User::Instance()->mapIndex);
+    User* user = User::Instance();
+    _nextScene = Navigator::mapScene(user->mapIndex);
+    user->fromLoading = true;
 }
 
 void LoadingScene::onAnimationEnd() {
-    if (_mapPictures) buildMap();
     if (!_nextScene) return;
     fw::RefPtr<fw::Scene> next = std::move(_nextScene);
     Navigator::show(next.get());

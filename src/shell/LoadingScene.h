@@ -1,7 +1,7 @@
 // The first screen of the game. While the intro animation of its layout plays, it prepares
 // what the rest of the game needs: the prompts' sprite sheet, the background music, an
 // interstitial advertisement, every sound effect (on a worker thread nobody waits for) and the
-// map (its pictures decoded on worker threads while the intro plays). When the animation ends it
+// map (its pictures decoded on worker threads beside the scene's own). When the animation ends it
 // gives way to the map and frees its own pictures.
 #pragma once
 
@@ -38,7 +38,6 @@ private:
     void startProgressPicture();
     void showProgressPicture(int picture);
     static void startSoundPreloading();
-    void buildMap();
     void onAnimationEnd();
     static void freePictures();
 

@@ -16,6 +16,6 @@ public:
         return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
     }
 
-    // Loads a sprite sheet into the frame cache unless it is there already.
+    // Loads a sheet several popups share into the frame cache for good, once.
     static void loadSheet(const std::string& plist);
 };

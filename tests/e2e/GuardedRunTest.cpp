@@ -82,12 +82,14 @@ TEST_F(GuardedRunTest, ASecondCopyOnTheSameDataFolderStopsAndTouchesNothing) {
               folder.file("long.txt").c_str(), "--data-dir", data.c_str(), nullptr);
         _exit(127);
     }
-    // The first copy holds the folder and has opened its store (the journal is there).
-    auto playing = [&data] { return isLocked(data) && fs::exists(data + "/settings.db-wal"); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!playing() && std::chrono::steady_clock::now() < deadline)
+    // The first copy takes the lock before it opens its store, whose journal files come after.
+    const auto running = [&] {
+        return isLocked(data) && std::filesystem::exists(data + "/settings.db-wal");
+    };
+    while (!running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(playing());
+    ASSERT_TRUE(running());
     const auto before = fileNames(data);
 
     EXPECT_EQ(play("wait 1\n", "--data-dir " + data + " --set gems=5"), 3);

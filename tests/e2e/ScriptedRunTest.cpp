@@ -63,8 +63,10 @@ bool holds(const nlohmann::json& node, const std::string& type) {
 }
 
 TEST_F(ScriptedRunTest, OpensOnTheMapAfterLoadingAndPressesItsSettingsButton) {
-    ASSERT_EQ(play("wait 9\ndump map\npress 27\nwait 1\nshot settings\ndump settings\n",
-                   "--set guideIndex=8"),
+    // The level label and the top bar's numbers are text widgets that checks can read.
+    ASSERT_EQ(play("wait 9\ndump map\nexpect 31 Lv.1\nexpect 28 250\nexpect 29 10,000\n"
+                   "press 27\nwait 1\nshot settings\ndump settings\n",
+                   "--set guideIndex=8 --set gems=250"),
               0)
         << log();
     const auto map = dump("map.json");
@@ -116,9 +118,28 @@ TEST_F(ScriptedRunTest, ANewPlayerIsGuidedThroughAFirstRoundAndBackToTheMap) {
     EXPECT_EQ(log().find("warning"), std::string::npos) << log();
 }
 
-std::string scriptFile(const std::string& name) {
-    std::ifstream in(std::string(TIDEWICK_SOURCE_DIR) + "/docs/screens/scripts/" + name);
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The seed moves the clock's start within its first second: the same seed deals the same cards,
+// another seed others.
+TEST_F(ScriptedRunTest, TheSeedDecidesTheDeal) {
+    const char* script = "start-round 1 1 2\nwait 2\ndump deal\n";
+    auto dealOf = [&](const std::string& seed) {
+        std::filesystem::remove_all(folder.file("data"));
+        EXPECT_EQ(play(script, "--set guideIndex=8 " + seed), 0) << log();
+        return fileText(folder.file("deal.json"));
+    };
+    const std::string seven = dealOf("--seed 7");
+    EXPECT_EQ(dealOf("--seed 7"), seven);
+    EXPECT_NE(dealOf("--seed 8"), seven);
+    EXPECT_EQ(dealOf(""), dealOf("--seed 0"));
+}
+
+std::string scriptFile(const std::string& name) {
+    return fileText(std::string(TIDEWICK_SOURCE_DIR) + "/docs/screens/scripts/" + name);
 }
 
 TEST_F(ScriptedRunTest, TapsOnTheTimeOfferWhileItClosesBuyOnce) {

@@ -21,16 +21,21 @@ TEST_F(CommandLineTest, ReadsEveryKindOfOption) {
     std::string error;
     ASSERT_TRUE(CommandLine::parse(
         {"--headless", "--script", "run.txt", "--data-dir", "/tmp/d", "--clock", "1767225600",
-         "--set", "gems=500", "--set", "name=a=b", "--support-email", "help@example.org"},
+         "--set", "gems=500", "--set", "name=a=b", "--support-email", "help@example.org",
+         "--economy", "50", "--economy-out", "r.json", "--economy-workers", "3", "--seed", "7"},
         options, error))
         << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.scriptFile, "run.txt");
     EXPECT_EQ(options.dataDirectory, "/tmp/d");
     EXPECT_EQ(options.clockEpochSeconds, 1767225600);
+    EXPECT_EQ(options.seed, 7u);
     ASSERT_EQ(options.presetSettings.size(), 2u);
     EXPECT_EQ(options.presetSettings[1], (std::pair<std::string, std::string>{"name", "a=b"}));
     EXPECT_EQ(options.hostSettings.front().first, "supportEmail");
+    EXPECT_EQ(options.economyRounds, 50);
+    EXPECT_EQ(options.economyOut, "r.json");
+    EXPECT_EQ(options.economyWorkers, 3);
 }
 
 TEST_F(CommandLineTest, RejectsBadCommandLines) {
@@ -39,6 +44,7 @@ TEST_F(CommandLineTest, RejectsBadCommandLines) {
         {{"--script"}, "--script needs FILE"},
         {{"--clock", "soon"}, "bad value for --clock: soon"},
         {{"--set", "=1"}, "bad value for --set: =1"},
+        {{"--seed", "-3"}, "bad value for --seed: -3"},
     };
     for (const auto& [arguments, message] : cases) {
         HostOptions options;

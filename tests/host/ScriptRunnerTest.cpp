@@ -13,6 +13,9 @@
 #include "framework/base/EventListenerTouchOneByOne.h"
 #include "framework/scene/Node.h"
 #include "framework/scene/Scene.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/Text.h"
+#include "framework/ui/TextBMFont.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -101,6 +104,25 @@ TEST_F(ScriptRunnerTest, ExpectChecksPresenceAndText) {
     EXPECT_EQ(run("wait 0\nexpect 3 1,300\n"), ScriptRunner::kCheckFailed);
     EXPECT_EQ(runner->message(), "line 2: 3 shows \"1,200\", not \"1,300\"");
     EXPECT_EQ(run("expect 4\n"), ScriptRunner::kCheckFailed);
+}
+
+// The text widgets show their text through a label of their own; a check and a dump read it
+// from the widget, which carries the tag the layouts give.
+TEST_F(ScriptRunnerTest, ExpectAndDumpReadTheTextOfTextWidgetsAndButtonTitles) {
+    scene->addChild(fw::ui::Text::create("Lv.1", fw::ui::Widget::kDefaultFont, 20), 0, 31);
+    scene->addChild(fw::ui::TextBMFont::create("x6", "ready_go.fnt"), 0, 32);
+    auto* button = fw::ui::Button::create();
+    button->setTitleText("PLAY AGAIN");
+    scene->addChild(button, 0, 33);
+    EXPECT_EQ(run("expect 31 Lv.1\nexpect 32 x6\nexpect 33 PLAY AGAIN\ndump texts\n"),
+              ScriptRunner::kPassed)
+        << runner->message();
+    std::ifstream in(dataDirectory().file("texts.json"));
+    const auto children = nlohmann::json::parse(in)["scene"]["children"];
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0]["text"], "Lv.1");
+    EXPECT_EQ(children[1]["text"], "x6");
+    EXPECT_EQ(children[2]["text"], "PLAY AGAIN");
 }
 
 TEST_F(ScriptRunnerTest, LinesThatCannotRunStopWithTheirNumber) {

@@ -85,6 +85,18 @@ TEST_F(AudioEngineTest, TheSilentBackendRecordsEveryCommandInOrder) {
     EXPECT_TRUE(fwtest::recordedAudioCalls().empty());
 }
 
+// A long headless run plays effects without end: the record keeps only the latest commands.
+TEST_F(AudioEngineTest, TheSilentBackendKeepsOnlyItsLatestCommands) {
+    AudioEngine* audio = AudioEngine::getInstance();
+    const size_t kept = fw::SilentAudioBackend::kKeptCalls;
+    for (size_t i = 0; i < kept + 10; ++i)
+        audio->playEffect("ball_" + std::to_string(i) + ".mp3", false, 1, 0, 1);
+    const std::vector<AudioCall> calls = fwtest::recordedAudioCalls();
+    ASSERT_EQ(calls.size(), kept);
+    EXPECT_EQ(calls.front().arguments.front(), "ball_10.mp3");
+    EXPECT_EQ(calls.back().arguments.front(), "ball_" + std::to_string(kept + 9) + ".mp3");
+}
+
 TEST_F(AudioEngineTest, TheSilentBackendKeepsTheMusicStateAPlayerWouldSee) {
     AudioEngine* audio = AudioEngine::getInstance();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());

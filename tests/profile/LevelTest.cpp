@@ -33,12 +33,12 @@ TEST_F(LevelTest, ChipsForReachingALevel) {
 
 TEST_F(LevelTest, ExactlyTheNeedStaysAndOneMoreLevelsUp) {
     User* user = User::Instance();
-    user->addlevelProcess(60);
+    user->addlevelProcess(60, "test");
     EXPECT_EQ(user->level, 1);
     EXPECT_EQ(user->levelProcess, 60);
     EXPECT_FLOAT_EQ(user->getLevelPercent(), 100.0f);
     EXPECT_EQ(store()->getIntegerForKey("levelProcess"), 60);
-    user->addlevelProcess(1);
+    user->addlevelProcess(1, "test");
     EXPECT_EQ(user->level, 2);
     EXPECT_EQ(user->levelProcess, 1);
     EXPECT_EQ(user->levelUpPending, 1);
@@ -46,7 +46,7 @@ TEST_F(LevelTest, ExactlyTheNeedStaysAndOneMoreLevelsUp) {
 
 TEST_F(LevelTest, SurplusCarriesOverSeveralLevels) {
     User* user = User::Instance();
-    user->addlevelProcess(250);
+    user->addlevelProcess(250, "test");
     EXPECT_EQ(user->level, 3);
     EXPECT_EQ(user->levelProcess, 10);
     EXPECT_EQ(user->levelUpPending, 2);
@@ -60,7 +60,7 @@ TEST_F(LevelTest, SurplusCarriesOverSeveralLevels) {
 TEST_F(LevelTest, EachPendingLevelUpIsPaidOnceInOrderAndTheCountSurvivesARestart) {
     User* user = User::Instance();
     user->level = 4;
-    user->addlevelProcess(450 + 600 + 1);  // level 4 to 6
+    user->addlevelProcess(450 + 600 + 1, "test");  // level 4 to 6
     ASSERT_EQ(user->levelUpPending, 2);
     const int chips = user->chips;
     EXPECT_EQ(user->nextAnnouncedLevel(), 5);
@@ -80,10 +80,10 @@ TEST_F(LevelTest, Level20IsAShortStep) {
     User* user = User::Instance();
     user->level = 19;
     user->levelProcess = 749;
-    user->addlevelProcess(2);
+    user->addlevelProcess(2, "test");
     EXPECT_EQ(user->level, 20);
     EXPECT_EQ(user->levelProcess, 1);
-    user->addlevelProcess(60);
+    user->addlevelProcess(60, "test");
     EXPECT_EQ(user->level, 21);
     EXPECT_EQ(user->levelProcess, 1);
 }
@@ -93,14 +93,14 @@ TEST_F(LevelTest, LevelUpReArmsTheRateRequestAndMovesTheFingerUpTo70) {
     store()->setBoolForKey("rateLater", true);
     user->level = 69;
     user->fingerIndex = 60;
-    user->addlevelProcess(1500 * 3 + 5);
+    user->addlevelProcess(1500 * 3 + 5, "test");
     EXPECT_EQ(user->level, 72);
     EXPECT_EQ(user->fingerTarget, 70);
     EXPECT_FALSE(store()->getBoolForKey("rateLater", true));
 
     user->fingerTarget = 1;
     user->fingerIndex = 80;
-    user->addlevelProcess(1501);
+    user->addlevelProcess(1501, "test");
     EXPECT_EQ(user->level, 73);
     EXPECT_EQ(user->fingerTarget, 1);  // the finger already stands beyond
 }
@@ -108,7 +108,7 @@ TEST_F(LevelTest, LevelUpReArmsTheRateRequestAndMovesTheFingerUpTo70) {
 TEST_F(LevelTest, NoLevelUpLeavesTheRateRequestAlone) {
     User* user = User::Instance();
     store()->setBoolForKey("rateLater", true);
-    user->addlevelProcess(5);
+    user->addlevelProcess(5, "test");
     EXPECT_TRUE(store()->getBoolForKey("rateLater", false));
     EXPECT_EQ(user->fingerTarget, 1);
 }

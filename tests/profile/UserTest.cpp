@@ -119,9 +119,9 @@ TEST_F(UserTest, PropsTextRoundTripsAndToleratesOddItems) {
 
 TEST_F(UserTest, CurrenciesAndPropsSaveAtOnce) {
     User* user = User::Instance();
-    user->addChips(-30);
-    user->addCoins(2500);
-    user->addProps({{2, 3}, {13, 5}, {1, 1}, {9, 0}, {4, -1}});
+    user->addChips(-30, "test");
+    user->addCoins(2500, "test");
+    user->addProps({{2, 3}, {13, 5}, {1, 1}, {9, 0}, {4, -1}}, "test");
     EXPECT_EQ(store()->getIntegerForKey("gems"), 70);
     EXPECT_EQ(store()->getIntegerForKey("coins"), 12500);
     EXPECT_EQ(user->getProp(2), 5);
@@ -131,7 +131,8 @@ TEST_F(UserTest, CurrenciesAndPropsSaveAtOnce) {
     EXPECT_FALSE(user->useProp(4));
     EXPECT_FALSE(user->useProp(13));
     EXPECT_EQ(restart()->getProp(2), 4);
-    User::Instance()->addChips(2147483647);  // a balance stops at the top instead of wrapping
+    // A balance stops at the top instead of wrapping.
+    User::Instance()->addChips(2147483647, "test");
     EXPECT_EQ(User::Instance()->chips, 2147483647);
 }
 

@@ -193,21 +193,41 @@ TEST_F(SpriteTest, PreloadedPicturesAreDecodedAheadAndComeBackWithoutBeingDecode
     EXPECT_NE(cache->getTextureForKey("blue.png"), nullptr);
 }
 
-TEST_F(SpriteTest, SheetsComeAndGoByFileAndUnusedFramesCanBeDropped) {
+// A scripted run goes on only once its preloads are in, so the frame a screen moves on at does
+// not depend on how fast the workers were.
+TEST_F(SpriteTest, APreloadCanFinishAsItIsCreated) {
+    writePicture("red.png", 8, 8, kRed);
+    fw::ResourcePreload::setDecodeBeforeGoingOn(true);
+    fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"red.png"});
+    fw::ResourcePreload::setDecodeBeforeGoingOn(false);
+    EXPECT_TRUE(preload->isDone());
+    EXPECT_NE(fw::TextureCache::getInstance()->getTextureForKey("red.png"), nullptr);
+}
+
+// Two screens draw from one sheet: the first to go must not take frames the other still looks
+// up by name, even those nothing shows at that moment; the last to go takes them all.
+TEST_F(SpriteTest, SheetFramesStayWhileAnyScreenUsesTheSheet) {
     writeSheet();
     auto* cache = fw::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile("sheet.plist");
-    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    cache->addSpriteFramesWithFile("sheet.plist");
+    EXPECT_EQ(cache->getSheetUses("sheet.plist"), 2);
     EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
-    fw::Sprite* holder = fw::Sprite::createWithSpriteFrameName("plain");
-    scene->addChild(holder);
+    fw::SpriteFrame* made = fw::SpriteFrame::create(cache->findSpriteFrame("plain")->getTexture(),
+                                                    fw::Rect(0, 0, 2, 2));
+    cache->addSpriteFrame(made, "made");
     stepFrames(1);  // the frames' own autorelease ends with the frame
+    cache->removeSpriteFramesFromFile("sheet.plist");
     cache->removeUnusedSpriteFrames();
-    EXPECT_NE(cache->findSpriteFrame("plain"), nullptr);
-    EXPECT_EQ(cache->findSpriteFrame("turned"), nullptr);
+    EXPECT_NE(cache->findSpriteFrame("turned"), nullptr) << "the other screen still uses it";
+    EXPECT_EQ(cache->findSpriteFrame("made"), nullptr) << "a loose frame nothing holds goes";
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
     cache->removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(cache->findSpriteFrame("plain"), nullptr);
+    EXPECT_EQ(cache->findSpriteFrame("turned"), nullptr);
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+    cache->removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_EQ(cache->getSheetUses("sheet.plist"), 0);
 }
 
 TEST_F(SpriteTest, AnimationsAreBuiltFromSheetFramesAndKeptByName) {

@@ -159,7 +159,7 @@ TEST_F(MapEventsTest, HostResultsGetTheirReactions) {
     dataBack(OperationResult::kRewardVideo, OperationResult::kVideoAvailable, 1);
     dataBack(42, 1, 1);
     EXPECT_EQ(promptTips().size(), 1u);
-    User::Instance()->addChips(4400);
+    User::Instance()->addChips(4400, "test");
     dataBack(OperationResult::kPurchase, 15, 1);
     stepSeconds(1.05);
     EXPECT_EQ(text(TopBar::kChips), "4,500");

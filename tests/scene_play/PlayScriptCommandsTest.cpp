@@ -6,6 +6,7 @@
 #include "desktop/PlayScriptCommands.h"
 #include "desktop/RoundAutoplayer.h"
 #include "desktop/ScriptRunner.h"
+#include "framework/resources/SpriteFrameCache.h"
 #include "profile/User.h"
 #include "scenes/play/PlayGameScene.h"
 
@@ -36,6 +37,33 @@ TEST_F(PlayScriptCommandsTest, StartRoundDealsWithoutChargingAndEntersThePlayScr
     EXPECT_EQ(engine->getCardCount(), 4);
     EXPECT_EQ(User::Instance()->chips, chips);
     EXPECT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
+}
+
+// Started from the result scene of an earlier round, the round begins with nothing claimed, and
+// the result scene, gone meanwhile, leaves the play screen's frames (shown only later in the
+// round) in place.
+TEST_F(PlayScriptCommandsTest, StartRoundFromTheResultSceneStartsACleanRound) {
+    ASSERT_EQ(run("start-round 1 1 2\nautoplay 300 over\nwait 2\nstart-round 1 1 2\nwait 1"),
+              ScriptRunner::kPassed);
+    ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr);
+    for (const char* frame : {"blackout.png", "no_powerups.png", "bingo3_pressed.png"})
+        EXPECT_NE(fw::SpriteFrameCache::getInstance()->findSpriteFrame(frame), nullptr) << frame;
+    for (int card = 0; card < engine->getCardCount(); ++card)
+        EXPECT_EQ(engine->checkerBingos[card], 0) << card;
+    EXPECT_EQ(engine->bingoCount, 0);
+    EXPECT_EQ(runner->run("autoplay 20 over"), ScriptRunner::kPassed);
+    EXPECT_NE(RoundAutoplayer::findPlayLayer(), nullptr) << "the round runs on";
+}
+
+// The clock ran out while nobody played: autoplay declines the time offer and the round ends,
+// unless the script stops at the offer to answer it.
+TEST_F(PlayScriptCommandsTest, AutoplayDeclinesTheTimeOfferUnlessItStopsThere) {
+    ASSERT_EQ(run("start-round 1 1 1\nwait 72\nautoplay 5 offer"), ScriptRunner::kPassed);
+    ASSERT_NE(RoundAutoplayer::findPlayLayer(), nullptr) << "stopped at the offer";
+    const int coins = User::Instance()->coins;
+    EXPECT_EQ(runner->run("autoplay 10 over"), ScriptRunner::kPassed);
+    EXPECT_EQ(RoundAutoplayer::findPlayLayer(), nullptr);
+    EXPECT_EQ(User::Instance()->coins, coins) << "no time bought";
 }
 
 TEST_F(PlayScriptCommandsTest, AutoplayStopsAtTheMomentAsked) {

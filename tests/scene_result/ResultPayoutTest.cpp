@@ -26,7 +26,7 @@ bool holdsMap(const fw::Node* node) {
     return false;
 }
 
-// Chapter 3: bets 20, 40, 60, 80, 100; rows 0/1/2/4 chips and 30/60/120/300 coins per bet.
+// Chapter 3: bets 55, 110, 165, 220, 275; rows 1/1/1/1 chips and 30/60/120/300 coins per bet.
 TEST_F(ResultPayoutTest, ThePayoutIsCreditedBeforeAnyAnimation) {
     finishRound(3, 2, {2, 3});
     engine->winXp = 40;
@@ -35,20 +35,20 @@ TEST_F(ResultPayoutTest, ThePayoutIsCreditedBeforeAnyAnimation) {
     User* user = User::Instance();
     const int chips = user->chips, coins = user->coins;
     showResult();
-    EXPECT_EQ(user->chips, chips + 10 + 40 * 1 + 40 * 2);
-    EXPECT_EQ(user->coins, coins + 40 * 60 + 40 * 120);
+    EXPECT_EQ(user->chips, chips + 10 + 110 * 1 + 110 * 1);
+    EXPECT_EQ(user->coins, coins + 110 * 60 + 110 * 120);
     EXPECT_EQ(user->levelProcess, 40);
     EXPECT_EQ(panelText(43), "5");
     EXPECT_EQ(engine->bingoCount, 5);
     // The top bar still shows the profile as it was; the panel counts up from 0 in one second.
     EXPECT_EQ(topBarText(28), "100");
     stepSeconds(1.0);
-    EXPECT_EQ(panelText(46), "130");
-    EXPECT_EQ(panelText(47), "7,200");
+    EXPECT_EQ(panelText(46), "230");
+    EXPECT_EQ(panelText(47), "19,800");
     EXPECT_EQ(panelText(49), "1");
     EXPECT_EQ(panelText(50), "40");
     EXPECT_EQ(panelText(97), "6");
-    EXPECT_EQ(panelText(95), "500");
+    EXPECT_EQ(panelText(95), "1,300");
     EXPECT_EQ(engine->winBoxes, 1);  // boxes wait for their animation
 }
 
@@ -116,7 +116,8 @@ TEST_F(ResultPayoutTest, LeavingAfterTheAnimationsPaysNothingMore) {
     engine->winBoxes = 1;
     engine->winPuzzles = 1;
     showResult();
-    stepSeconds(1.7 + 2.5 + 6.5 + 2.0);
+    // One bingo pays chips and coins: a phase of 2.5 s each before the box and the piece.
+    stepSeconds(1.7 + 2.5 + 2.5 + 6.5 + 2.0);
     ASSERT_TRUE(layer->rewardsSettled);
     const User* user = User::Instance();
     const int chips = user->chips, coins = user->coins;
@@ -164,7 +165,7 @@ TEST_F(ResultPayoutTest, HostResultsRefreshOrCacheAsTheyAsk) {
     const std::vector<std::string> calls = host.takeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls.front().find("CacheVideoAds"), std::string::npos);
-    User::Instance()->addChips(500);
+    User::Instance()->addChips(500, "test");
     OperationResult purchase{OperationResult::kPurchase, 3, 1};
     fw::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("new_data_back",
                                                                            &purchase);

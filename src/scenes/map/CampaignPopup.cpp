@@ -49,7 +49,7 @@ void CampaignPopup::addPackButtons() {
         button->setTag(pack.item);
         const int item = pack.item;
         button->addClickEventListener([item](fw::Ref*) {
-                GameSound::click();
+            GameSound::click();
             CFunctionalManager::getInstance()->inAppPurchaseItem(item, 0);
         });
         _picture->addChild(button);

@@ -340,7 +340,7 @@ void ChapterBetScene::beginGame(fw::Ref*) {
         Navigator::openShop(this, Navigator::ShopTab::Chips);
         return;
     }
-    user->addChips(-cost);
+    user->addChips(-cost, "bet");
     GameDataManager::getInstance()->prepareRound(chapter, betIndex, cardCount);
     Navigator::showPlay(chapter);
 }

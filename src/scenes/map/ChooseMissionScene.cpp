@@ -318,13 +318,9 @@ void ChooseMissionScene::Map_Create(int page) {
 void ChooseMissionScene::dropPage(fw::Node* background, fw::Node* old) {
     background->removeChild(old, true);
     pageNode = nullptr;
-    auto* frames = fw::SpriteFrameCache::getInstance();
-    frames->removeUnusedSpriteFrames();
+    // Frames of sheets still in use stay, the map's own among them.
+    fw::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     fw::TextureCache::getInstance()->removeUnusedTextures();
-    // The map's own sheet stays whole while the map lives: frames of it that nothing showed at
-    // this moment would otherwise be gone for the rest of the scene.
-    frames->removeSpriteFramesFromFile(kSheet);
-    frames->addSpriteFramesWithFile(kSheet);
 }
 
 // Each dot enters by a press and carries its level; the marker stands on `markerDotTag`.

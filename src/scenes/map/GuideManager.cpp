@@ -29,6 +29,7 @@
 #include "profile/User.h"
 #include "shell/GameSound.h"
 #include "shell/Navigator.h"
+#include "widgets/ModalOverlay.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void GuideManager::chargeGuidedRoundOnce() {
     if (store->getBoolForKey(kGuidedRoundPaidKey, false)) return;
     fw::SettingsScope scope;
     store->setBoolForKey(kGuidedRoundPaidKey, true);
-    User::Instance()->addChips(-kGuidedRoundChips);
+    User::Instance()->addChips(-kGuidedRoundChips, "guide");
 }
 
 void GuideManager::closeGuide() {
@@ -185,7 +186,7 @@ void GuideManager::createLayer() {
     const Step& step = steps[guideIndex];
     fw::Node* overlay = fw::Node::create();
     guideTarget->addChild(overlay, kOverlayZOrder);
-    swallowTouches(overlay);
+    ModalOverlay::swallowAllTouches(overlay);
     overlay->addChild(createDimmedScreen(step));
     addPanel(overlay, step);
     if (fw::Sprite* arrow = *step.arrowName ? fw::Sprite::create(step.arrowName) : nullptr) {
@@ -206,14 +207,6 @@ void GuideManager::removeOverlay() {
 void GuideManager::forgetOverlay() {
     guideOverlay = nullptr;
     guideTarget = nullptr;
-}
-
-void GuideManager::swallowTouches(fw::Node* overlay) {
-    auto* listener = fw::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](fw::Touch*, fw::Event*) { return true; };
-    fw::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, overlay);
 }
 
 fw::Node* GuideManager::createDimmedScreen(const Step& step) {

@@ -88,7 +88,6 @@ private:
     // Takes the shown overlay off its screen and drops the previous step's arrow picture.
     void removeOverlay();
     void forgetOverlay();
-    static void swallowTouches(fw::Node* overlay);
     static fw::Node* createDimmedScreen(const Step& step);
     void addPanel(fw::Node* overlay, const Step& step);
     static const char* arrowNameOf(int index);

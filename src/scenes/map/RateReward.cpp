@@ -12,7 +12,7 @@ bool RateReward::payIfDue() {
     if (!store->getBoolForKey(RatePopup::kGetRateAwardKey, false)) return false;
     // Cleared first: the coins' save flushes it together with the new balance.
     store->setBoolForKey(RatePopup::kGetRateAwardKey, false);
-    User::Instance()->addCoins(kCoins);
+    User::Instance()->addCoins(kCoins, "rate");
     return true;
 }
 

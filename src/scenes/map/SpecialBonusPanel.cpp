@@ -131,7 +131,7 @@ void SpecialBonusPanel::openBonus(fw::Ref* sender) {
     {
         // The chips and the new period are one save.
         fw::SettingsScope scope;
-        User::Instance()->addChips(kPrizeChips);
+        User::Instance()->addChips(kPrizeChips, "special bonus");
         SpecBonus_Restart();
     }
     if (_chipsChanged) _chipsChanged();

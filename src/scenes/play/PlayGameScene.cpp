@@ -157,6 +157,7 @@ bool PlayGameScene::init() {
 
 PlayGameScene::~PlayGameScene() {
     if (!_themePicture.empty()) fw::TextureCache::getInstance()->removeTextureForKey(_themePicture);
+    fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (_chapter) GameDataManager::dropExpiredBonusStars(*_chapter);
 }
 

@@ -21,7 +21,6 @@
 #include "framework/base/EventListenerCustom.h"
 #include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
-#include "framework/resources/TextureCache.h"
 #include "framework/scene/GridNode.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/ProgressTimer.h"
@@ -45,7 +44,6 @@ constexpr int kPuzzlePicture = 11, kBingoTotal = 43, kWonChips = 46, kWonCoins =
 constexpr int kWonPieces = 48, kWonBoxes = 49, kWonExperience = 50, kToBetScene = 51;
 constexpr int kPuzzleAward = 95, kPiecesFound = 96, kPiecesTotal = 97, kToMap = 167;
 
-constexpr const char* kReleasedSheets[] = {"play_game_scene", "prompt_layer"};
 constexpr int kGridColumns = 16, kGridRows = 9;
 
 // Timeline (seconds).
@@ -150,11 +148,7 @@ bool ResultScene::init() {
 }
 
 ResultScene::~ResultScene() {
-    for (const char* sheet : kReleasedSheets) {
-        fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(sheet) +
-                                                                        ".plist");
-        fw::TextureCache::getInstance()->removeTextureForKey(std::string(sheet) + ".png");
-    }
+    fw::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     // The listeners are bound to the layer; this covers a layer freed without a cleanup.
     if (fw::Director::hasInstance()) {
         fw::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
