@@ -2,8 +2,8 @@
 # PNGs at the sizes desktops ask for, laid out as the hicolor icon theme under res/icon/ (the
 # window shows one of them; the install copies the theme folder as it is).
 import os
-import shutil
 
+from copies import copy_job
 from jobs import Job, run
 
 SIZES = [48, 64, 128, 256, 512]
@@ -21,16 +21,7 @@ def png_job(svg, size):
     return Job([out], [svg], {"size": size}, build)
 
 
-def svg_job(svg):
-    out = THEME_DIR + "/scalable/apps/tidewick.svg"
-
-    def build(scratch):
-        target = os.path.join(scratch, out)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copyfile(svg, target)
-    return Job([out], [svg], {"kind": "icon"}, build)
-
-
 def jobs(source_dir):
     svg = os.path.join(source_dir, "desktop", "tidewick.svg")
-    return [svg_job(svg)] + [png_job(svg, size) for size in SIZES]
+    scalable = copy_job(svg, THEME_DIR + "/scalable/apps/tidewick.svg")
+    return [scalable] + [png_job(svg, size) for size in SIZES]
