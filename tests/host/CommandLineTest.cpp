@@ -19,11 +19,28 @@ using CommandLineTest = fwtest::FrameworkTest;
 TEST_F(CommandLineTest, ReadsEveryKindOfOption) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(CommandLine::parse(
-        {"--headless", "--script", "run.txt", "--data-dir", "/tmp/d", "--clock", "1767225600",
-         "--set", "gems=500", "--set", "name=a=b", "--support-email", "help@example.org",
-         "--economy", "50", "--economy-out", "r.json", "--economy-workers", "3", "--seed", "7"},
-        options, error))
+    ASSERT_TRUE(CommandLine::parse({"--headless",
+                                    "--script",
+                                    "run.txt",
+                                    "--data-dir",
+                                    "/tmp/d",
+                                    "--clock",
+                                    "1767225600",
+                                    "--set",
+                                    "gems=500",
+                                    "--set",
+                                    "name=a=b",
+                                    "--support-email",
+                                    "help@example.org",
+                                    "--economy",
+                                    "50",
+                                    "--economy-out",
+                                    "r.json",
+                                    "--economy-workers",
+                                    "3",
+                                    "--seed",
+                                    "7"},
+                                   options, error))
         << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.scriptFile, "run.txt");

@@ -35,10 +35,10 @@ TEST_F(WalletJournalTest, EveryChangeArrivesWithItsCauseAndTheBalanceAfter) {
     user->addProps({{2, 3}, {13, 5}}, "power-up pack");
     user->useProp(2);
     user->fillData(6, 0, true);  // a purchase of the first chip pack
-    EXPECT_EQ(entries, (std::vector<std::string>{
-                           "bet chips -30 70", "box coins 2500 12500",
-                           "power-up pack power-up 2 3 5", "power-up used power-up 2 -1 4",
-                           "purchase chips 300 370"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{
+                  "bet chips -30 70", "box coins 2500 12500", "power-up pack power-up 2 3 5",
+                  "power-up used power-up 2 -1 4", "purchase chips 300 370"}));
 }
 
 // A level-up takes the level's experience from the balance: the journal shows it, so the

@@ -113,8 +113,8 @@ TEST_F(HostileFilesTest, APropertyListNestedTooDeepIsRefused) {
         opening += "<dict><key>k</key>";
         closing += "</dict>";
     }
-    writeText("deep.plist", "<plist version=\"1.0\"><dict><key>frames</key>" + opening +
-                                "<true/>" + closing + "</dict></plist>");
+    writeText("deep.plist", "<plist version=\"1.0\"><dict><key>frames</key>" + opening + "<true/>" +
+                                closing + "</dict></plist>");
     LogCapture log;
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("deep.plist", "page.png");
     EXPECT_EQ(log.warningsWith("missing or unreadable sprite sheet \"deep.plist\""), 1);
