@@ -20,6 +20,7 @@ constexpr const char* kFont = "fonts/msyhbd.ttf";
 const fw::Color4B kDeepNavy{13, 59, 102, 235};
 const fw::Color4B kFoam{253, 252, 220, 255};
 const fw::Color4B kSand{244, 213, 141, 255};
+int standing = 0;
 
 // Everything one overlay holds while it stands; the scheduler's timer keeps it alive.
 struct Showing {
@@ -45,6 +46,7 @@ std::string secondsLeft(float left) {
 }
 
 void finish(const std::shared_ptr<Showing>& showing) {
+    --standing;
     fw::Director::getInstance()->getEventDispatcher()->removeEventListener(showing->blocker);
     showing->panel->removeFromParent();
     auto done = std::move(showing->done);
@@ -57,6 +59,7 @@ void PlaceholderOverlay::show(const std::string& caption, float seconds,
                               std::function<void()> done) {
     fw::Director* director = fw::Director::getInstance();
     auto showing = std::make_shared<Showing>();
+    ++standing;
     showing->done = std::move(done);
     showing->left = seconds;
     showing->panel = fw::LayerColor::create(kDeepNavy);
@@ -78,6 +81,10 @@ void PlaceholderOverlay::show(const std::string& caption, float seconds,
             finish(showing);
         },
         showing.get(), 0, false, "overlay");
+}
+
+bool PlaceholderOverlay::isShowing() {
+    return standing > 0;
 }
 
 }  // namespace tidewick::host

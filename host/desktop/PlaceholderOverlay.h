@@ -13,6 +13,8 @@ class PlaceholderOverlay {
 public:
     // Shows the overlay for `seconds` of game time, then removes it and runs `done`.
     static void show(const std::string& caption, float seconds, std::function<void()> done);
+    // True while an overlay stands and takes the touches, whichever scene runs.
+    static bool isShowing();
 };
 
 }  // namespace tidewick::host

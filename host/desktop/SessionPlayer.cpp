@@ -5,6 +5,7 @@
 
 #include "config/ChapterData.h"
 #include "desktop/NodeQuery.h"
+#include "desktop/PlaceholderOverlay.h"
 #include "desktop/RoundAutoplayer.h"
 #include "desktop/SceneDump.h"
 #include "engine/GameDataManager.h"
@@ -99,6 +100,8 @@ std::optional<std::string> SessionPlayer::play(int rounds) {
 void SessionPlayer::step() {
     fw::Scene* scene = runningScene();
     if (scene == nullptr || dynamic_cast<fw::TransitionScene*>(scene)) return waitSeconds(0.1);
+    // An advertisement or video takes every touch while it stands: a person waits it out.
+    if (PlaceholderOverlay::isShowing()) return waitSeconds(0.1);
     if (fw::Node* popup = SessionPopups::topmost(scene)) return onPopup(*popup);
     _seenPopup = nullptr;
     auto* result = findIn<ResultScene>(scene);

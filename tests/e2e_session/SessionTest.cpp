@@ -18,12 +18,13 @@ namespace {
 
 class SessionTest : public ::testing::Test {
 protected:
-    // Plays `rounds` rounds with `seed` in a fresh data folder, past the guide unless `guided`;
-    // answers the exit code.
-    int playSession(int rounds, int seed, const std::string& name, bool guided = false) {
+    // Plays `rounds` rounds with `seed` in a fresh data folder, past the guide unless `guided`,
+    // after the start-up has settled unless `atLaunch`; answers the exit code.
+    int playSession(int rounds, int seed, const std::string& name, bool guided = false,
+                    bool atLaunch = false) {
         const std::string out = folder.file(name);
         std::ofstream(folder.file("session.txt"))
-            << "wait 9\nplay-session " << rounds << "\ndump end\n";
+            << (atLaunch ? "" : "wait 9\n") << "play-session " << rounds << "\ndump end\n";
         const std::string command =
             std::string(TIDEWICK_BINARY_DIR) + "/host/tidewick --headless --script " +
             folder.file("session.txt") + " --data-dir " + out + "/data --out " + out + " --seed " +
@@ -81,6 +82,15 @@ TEST_F(SessionTest, TheSameSeedPlaysTheSameSessionAnotherSeedAnother) {
     EXPECT_EQ(text("first/journal.jsonl"), text("again/journal.jsonl"));
     EXPECT_EQ(text("first/end.json"), text("again/end.json"));
     EXPECT_NE(text("first/journal.jsonl"), text("other/journal.jsonl"));
+}
+
+// From the first frame: the loading scene, the guide's first panels and the start-up
+// advertisement, which takes every touch while it stands, come before the first round.
+TEST_F(SessionTest, APlayerStartingAtLaunchFollowsTheGuideIntoItsFirstRound) {
+    for (const int seed : {7, 11, 12, 13}) {
+        const std::string name = "launch" + std::to_string(seed);
+        EXPECT_EQ(playSession(1, seed, name, true, true), 0) << text(name + ".log");
+    }
 }
 
 }  // namespace
