@@ -4,27 +4,31 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "framework/base/Log.h"
 
 namespace fw {
 namespace {
 
-// Copies a decoded surface into straight RGBA bytes.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+// A palette or a colour key becomes alpha only through a surface conversion; any other format
+// converts straight into the pixels, so a decode holds the decoded surface and the pixels and
+// never a third copy.
+SDL_Surface* withPlainPixels(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface))
+        return surface;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
+    SDL_FreeSurface(surface);
+    return rgba;
+}
+
+// Converts a decoded surface into straight RGBA bytes.
 bool fromSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& pixels) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) return false;
-    width = rgba->w;
-    height = rgba->h;
+    width = surface->w;
+    height = surface->h;
     pixels.resize(static_cast<size_t>(width) * height * 4);
-    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&pixels[static_cast<size_t>(y) * width * 4], source + y * rgba->pitch,
-                    static_cast<size_t>(width) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return true;
+    return SDL_ConvertPixels(width, height, surface->format->format, surface->pixels,
+                             surface->pitch, kPixelFormat, pixels.data(), width * 4) == 0;
 }
 
 }  // namespace
@@ -45,16 +49,17 @@ bool Image::loadFile(const std::string& fullPath) {
         Log::warning("image", "cannot read picture \"" + fullPath + "\": " + IMG_GetError());
         return false;
     }
-    const bool ok = fromSurface(surface, _width, _height, _pixels);
+    surface = withPlainPixels(surface);
+    const bool ok = surface != nullptr && fromSurface(surface, _width, _height, _pixels);
     SDL_FreeSurface(surface);
+    if (!ok) *this = Image();
     return ok;
 }
 
 bool Image::savePng(const std::string& path) const {
     if (empty()) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height,
-                                           32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(_pixels.data()), _width, _height, 32, _width * 4, kPixelFormat);
     if (surface == nullptr) return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);

@@ -2,7 +2,7 @@
 #include "framework/resources/ResourcePreload.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 
@@ -28,22 +28,36 @@ bool g_decodeBeforeGoingOn = false;
 }  // namespace
 
 // What the workers share with the main thread: the paths to decode (read only), the next one
-// to take, and the decoded pictures handed back under the lock.
+// to take, and the decoded pictures handed back, all under the lock. A worker takes a path only
+// while fewer than kMaxHeld pictures are taken and not yet collected, so a preload never holds
+// more decoded pixels than that, however many pictures it has.
 struct ResourcePreload::Work {
     std::vector<std::string> paths;
-    std::atomic<size_t> next{0};
     std::mutex lock;
+    std::condition_variable changed;
+    size_t next = 0;
+    size_t held = 0;
+    bool stopping = false;
     std::vector<std::optional<Image>> decoded;  // by path; moved out by the main thread
     std::vector<bool> ready;
 
     void decodeAll() {
-        for (size_t i = next++; i < paths.size(); i = next++) {
+        for (auto index = take(); index; index = take()) {
             Image image;
-            const bool read = image.loadFile(paths[i]);
+            const bool read = image.loadFile(paths[*index]);
             std::lock_guard<std::mutex> hold(lock);
-            if (read) decoded[i] = std::move(image);
-            ready[i] = true;
+            if (read) decoded[*index] = std::move(image);
+            ready[*index] = true;
+            changed.notify_all();
         }
+    }
+
+    std::optional<size_t> take() {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait(hold, [this] { return stopping || held < kMaxHeld; });
+        if (stopping || next >= paths.size()) return std::nullopt;
+        ++held;
+        return next++;
     }
 };
 
@@ -109,19 +123,37 @@ void ResourcePreload::collect() {
                 arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
             _work->decoded[i].reset();
             _work->paths[i].clear();  // collected
+            --_work->held;
             --_pending;
         }
+        _work->changed.notify_all();
     }
     TextureCache* cache = TextureCache::getInstance();
-    for (const auto& [path, image] : arrived) {
+    for (auto& [path, image] : arrived) {
         Texture2D* texture = cache->getTextureForKey(path);
         if (texture == nullptr) texture = cache->addImage(image, path);
         if (texture != nullptr) _kept.emplace_back(texture);
+        image = Image();  // its pixels are in the texture now
     }
     if (_pending == 0) Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
 }
 
+void ResourcePreload::waitForDecoded() {
+    std::unique_lock<std::mutex> hold(_work->lock);
+    _work->changed.wait(hold, [this] {
+        for (size_t i = 0; i < _work->paths.size(); ++i) {
+            if (_work->ready[i] && !_work->paths[i].empty()) return true;
+        }
+        return false;
+    });
+}
+
 void ResourcePreload::stopWorkers() {
+    {
+        std::lock_guard<std::mutex> hold(_work->lock);
+        _work->stopping = true;
+    }
+    _work->changed.notify_all();
     for (std::thread& worker : _workers) {
         if (worker.joinable()) worker.join();
     }
@@ -129,8 +161,11 @@ void ResourcePreload::stopWorkers() {
 }
 
 void ResourcePreload::finishNow() {
+    while (_pending > 0) {
+        waitForDecoded();
+        collect();
+    }
     stopWorkers();
-    collect();
 }
 
 Texture2D* ResourcePreload::find(const std::string& fullPath) {

@@ -20,6 +20,8 @@ class ResourcePreload : public Ref {
 public:
     // Worker threads at most, whatever the number of pictures.
     static constexpr size_t kMaxWorkers = 4;
+    // Pictures being decoded or decoded and not yet textures, at most.
+    static constexpr size_t kMaxHeld = kMaxWorkers;
 
     // Starts at once with the pictures found through the search paths (missing ones are warned
     // about and skipped); those already in the cache are only kept.
@@ -44,6 +46,8 @@ private:
     void startWorkers();
     // Makes textures of the pictures decoded so far (main thread).
     void collect();
+    // Blocks until a decoded picture waits to be collected.
+    void waitForDecoded();
     void stopWorkers();
 
     std::shared_ptr<Work> _work;

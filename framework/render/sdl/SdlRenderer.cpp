@@ -18,6 +18,9 @@ namespace {
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Bytes R, G, B, A in memory, whatever the machine's byte order.
 constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_RGBA32;
+// A picture goes up in bands of rows converted through a scratch buffer of at most this size,
+// so the largest sheet costs no second full copy of its pixels.
+constexpr size_t kUploadBandBytes = 1 << 20;
 
 // GL emulated on the processor: SDL's own rasteriser into the window does the same work for
 // less, and can show just the parts of the window that changed.
@@ -119,11 +122,20 @@ TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* r
         Log::warning("render", std::string("SDL_CreateTexture: ") + SDL_GetError());
         return kNoTexture;
     }
-    _convert.resize(static_cast<size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, kImageFormat, rgba, width * 4, kTextureFormat, _convert.data(),
-                      width * 4);
-    SDL_UpdateTexture(texture, nullptr, _convert.data(), width * 4);
+    upload(texture, width, height, rgba);
     return store(texture);
+}
+
+void SdlRenderer::upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const int bandRows = static_cast<int>(std::max<size_t>(1, kUploadBandBytes / rowBytes));
+    _convert.resize(rowBytes * std::min(bandRows, height));
+    for (int top = 0; top < height; top += bandRows) {
+        const SDL_Rect band{0, top, width, std::min(bandRows, height - top)};
+        SDL_ConvertPixels(width, band.h, kImageFormat, rgba + rowBytes * top, width * 4,
+                          kTextureFormat, _convert.data(), width * 4);
+        SDL_UpdateTexture(texture, &band, _convert.data(), width * 4);
+    }
 }
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {

@@ -69,6 +69,8 @@ private:
     };
 
     TextureHandle store(SDL_Texture* texture);
+    // Fills a texture with straight RGBA rows, band by band.
+    void upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
     SDL_Texture* textureFor(TextureHandle handle) const;
     unsigned long serialOf(TextureHandle handle) const;
     Mapping outputMapping() const;
@@ -113,6 +115,7 @@ private:
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
+    // The band of a picture being uploaded, in the texture's format.
     std::vector<uint8_t> _convert;
     std::vector<Vertex> _inside;
 };
