@@ -1,5 +1,10 @@
-// Frees every cache that holds pixels, fonts or animations.
+// Frees the caches that hold pixels, fonts or animations, whole or what nothing uses.
 #include "framework/resources/ResourceCaches.h"
+
+#include <cstdlib>  // defines __GLIBC__ under glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "framework/render/TrueTypeFont.h"
 #include "framework/resources/AnimationCache.h"
@@ -15,6 +20,16 @@ void ResourceCaches::destroyAll() {
     BitmapFontCache::destroyInstance();
     TextureCache::destroyInstance();
     TrueTypeFont::closeAll();
+}
+
+void ResourceCaches::releaseUnused() {
+    SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    TextureCache::getInstance()->removeUnusedTextures();
+#if defined(__GLIBC__)
+    // glibc keeps freed pages of its heaps resident until asked; other C libraries return them
+    // on their own.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 // Frees every cache that holds pixels, fonts or animations, in the order that keeps references
-// valid (animations and frames before the textures they use), and closes the open fonts.
+// valid (animations and frames before the textures they use), and closes the open fonts; or, as
+// one screen gives way to the next, only what nothing uses any more.
 #pragma once
 
 namespace fw {
@@ -7,6 +8,10 @@ namespace fw {
 class ResourceCaches {
 public:
     static void destroyAll();
+    // Drops the sprite frames and textures nothing holds (frames of sheets in use stay) and hands
+    // the heap's free pages back to the system, so the next screen's pictures are decoded into
+    // the room the last screens left rather than beside what they kept.
+    static void releaseUnused();
 };
 
 }  // namespace fw

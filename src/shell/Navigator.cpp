@@ -2,6 +2,7 @@
 #include "shell/Navigator.h"
 
 #include "framework/base/Director.h"
+#include "framework/resources/ResourceCaches.h"
 #include "framework/scene/Scene.h"
 #include "popups/EarnPrompt.h"
 #include "popups/ExitGame.h"
@@ -22,10 +23,19 @@ void addTo(fw::Node* parent, fw::Node* child, int zOrder) {
     if (parent && child) parent->addChild(child, zOrder);
 }
 
+// A screen is built once what the screens before it left unused is gone: the pictures and
+// frames of the running screen stay, those of closed shops, prompts and earlier screens go,
+// so a screen change holds at most two screens' pictures whatever was visited before.
+template <class Make>
+fw::Scene* buildScreen(Make make) {
+    fw::ResourceCaches::releaseUnused();
+    return make();
+}
+
 }  // namespace
 
 fw::Scene* Navigator::mapScene(int page) {
-    return ChooseMissionScene::createScene(page);
+    return buildScreen([page] { return ChooseMissionScene::createScene(page); });
 }
 
 bool Navigator::mapCanBeBuilt() {
@@ -33,7 +43,7 @@ bool Navigator::mapCanBeBuilt() {
 }
 
 fw::Scene* Navigator::betScene(ChapterData* chapter) {
-    return ChapterBetScene::createScene(chapter);
+    return buildScreen([chapter] { return ChapterBetScene::createScene(chapter); });
 }
 
 void Navigator::show(fw::Scene* scene) {
@@ -49,11 +59,11 @@ void Navigator::showBet(ChapterData* chapter) {
 }
 
 void Navigator::showPlay(ChapterData* chapter) {
-    show(PlayGameScene::createScene(chapter));
+    show(buildScreen([chapter] { return PlayGameScene::createScene(chapter); }));
 }
 
 void Navigator::showResult() {
-    show(ResultScene::createScene());
+    show(buildScreen([] { return ResultScene::createScene(); }));
 }
 
 void Navigator::openShop(fw::Node* parent, ShopTab tab, int zOrder) {
