@@ -72,8 +72,10 @@ void PlayerStats::save(fw::SettingsStore& store) const {
         store.setIntegerForKey(counter.key, this->*counter.field);
     store.setDoubleForKey(kExpectedBallsKey, expectedBalls);
     for (const FlowKey& flow : kFlowKeys) {
+        // A side never falls back to 0, so a side still at 0 needs no key.
         for (const auto& [cause, amounts] : this->*flow.flows)
-            store.setIntegerForKey(flow.prefix + cause, amounts.*flow.side);
+            if (amounts.*flow.side != 0)
+                store.setIntegerForKey(flow.prefix + cause, amounts.*flow.side);
     }
 }
 
