@@ -16,7 +16,7 @@ add_custom_target(tidewick_assets ALL DEPENDS ${TIDEWICK_ASSET_STAMP})
 include(cmake/Odds.cmake)
 
 # What reads res/ waits for it and for the odds table.
-foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_shell test_scene_play
+foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_shell test_scene_play test_result
                test_scene_map)
   if(TARGET ${target})
     add_dependencies(${target} tidewick_assets tidewick_odds_table)
