@@ -240,6 +240,8 @@ NewPlayerRun EconomyReport::newPlayers(ChapterData& chapter, int bet, int cards,
     run.players = std::max(1, players);
     std::vector<int> rounds, levels;
     double spent = 0, won = 0, levelUps = 0;
+    // As in `measure`: the players' saves are one commit.
+    fw::SettingsScope scope;
     for (int player = 0; player < run.players; ++player) {
         resetChapter(chapter);
         chapter.currentJackpot = 0;
