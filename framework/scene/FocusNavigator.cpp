@@ -62,20 +62,20 @@ int sharedDepth(const Node* a, const Node* b) {
     return 0;
 }
 
-// How an arrow from a control reaches another: whether it lies ahead (its centre past the
-// start's, within 45 degrees of the arrow or in line with the start across it), how far
-// along the arrow and how far across it.
+// How an arrow from a control reaches another whose centre lies past the start's: in line
+// with the start across the arrow, within 45 degrees of it, or only somewhere on that side;
+// how far along the arrow and how far across it.
 struct Reach {
-    bool ahead = false;
-    bool inLine = false;
+    enum Band { kInLine, kWithin45, kOnThatSide, kBehind };
+    Band band = kBehind;
     float along = 0;
     float across = 0;
 
-    // In line beats off line; in line the nearer along the arrow, then across; off line the
+    // The nearer band first; in line the nearer along the arrow, then across; elsewhere the
     // nearer with the distance across counting twice.
     bool isCloserThan(const Reach& other) const {
-        if (inLine != other.inLine) return inLine;
-        if (!inLine) return along + 2 * across < other.along + 2 * other.across;
+        if (band != other.band) return band < other.band;
+        if (band != kInLine) return along + 2 * across < other.along + 2 * other.across;
         return along != other.along ? along < other.along : across < other.across;
     }
 };
@@ -85,10 +85,13 @@ Reach reachOf(const Rect& from, Vec2 start, const Rect& to, Vec2 direction) {
     Reach reach;
     reach.along = offset.x * direction.x + offset.y * direction.y;
     reach.across = std::fabs(offset.x * direction.y - offset.y * direction.x);
-    const bool horizontal = direction.y == 0;
-    reach.inLine = horizontal ? to.getMinY() < from.getMaxY() && from.getMinY() < to.getMaxY()
-                              : to.getMinX() < from.getMaxX() && from.getMinX() < to.getMaxX();
-    reach.ahead = reach.along >= 1 && (reach.inLine || reach.across <= reach.along);
+    if (reach.along < 1) return reach;
+    const bool inLine = direction.y == 0
+                            ? to.getMinY() < from.getMaxY() && from.getMinY() < to.getMaxY()
+                            : to.getMinX() < from.getMaxX() && from.getMinX() < to.getMaxX();
+    reach.band = inLine                        ? Reach::kInLine
+                 : reach.across <= reach.along ? Reach::kWithin45
+                                               : Reach::kOnThatSide;
     return reach;
 }
 
@@ -167,7 +170,7 @@ Node* FocusNavigator::neighbour(const std::vector<Node*>& controls, const Node* 
     for (Node* control : controls) {
         if (control == from) continue;
         const Reach reach = reachOf(box, start, control->getWorldBoundingBox(), direction);
-        if (reach.ahead && (best == nullptr || reach.isCloserThan(bestReach))) {
+        if (reach.band != Reach::kBehind && (best == nullptr || reach.isCloserThan(bestReach))) {
             best = control;
             bestReach = reach;
         }

@@ -37,10 +37,11 @@ public:
     // The focusable controls of `scope`, in reading order: rows from the top, each from the
     // left (two controls share a row when their centres are closer than half their heights).
     static std::vector<Node*> controlsInReadingOrder(Node* scope);
-    // The control an arrow leads to from `from`: of those whose centre lies ahead (within 45
-    // degrees of the arrow, or in line with `from` across it), those in line first, the
-    // nearest along the arrow; then the nearest off line (the distance across counting
-    // twice); ties go to the first in reading order; nullptr when none lies ahead.
+    // The control an arrow leads to from `from`, among those whose centre lies past its centre
+    // in the arrow's direction: first those in line with `from` across the arrow (the nearest
+    // along it), then those within 45 degrees of it, then any on that side (the nearest, the
+    // distance across counting twice); ties go to the first in reading order; nullptr when
+    // nothing lies that way.
     static Node* neighbour(const std::vector<Node*>& controls, const Node* from, Vec2 direction);
 
 private:

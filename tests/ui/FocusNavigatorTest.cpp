@@ -101,11 +101,12 @@ TEST_F(FocusNavigatorTest, EachArrowLeadsToTheNearestControlAheadTiesInReadingOr
     };
     const fw::Vec2 left(-1, 0), right(1, 0), up(0, 1), down(0, -1);
     const Move moves[] = {
-        {1, right, 2}, {2, right, 3}, {3, right, -1},  // the hidden item is no stop
-        {1, down, 4},  {4, up, 1},    {6, left, 4},    // the disabled item is passed over
-        {2, down, 7},                                  // straight below beats the diagonals
-        {7, up, 4},                                    // 4 and 6 tie: reading order
-        {4, down, 7},  {7, down, 9},  {9, up, 7},     {1, left, -1},
+        {1, right, 2}, {2, right, 3},  // the hidden item is no stop
+        {3, right, 9},                 // nothing in line or near: whatever lies on that side
+        {1, down, 4},  {4, up, 1},    {6, left, 4},  // the disabled item is passed over
+        {2, down, 7},                                // straight below beats the diagonals
+        {7, up, 4},                                  // 4 and 6 tie: reading order
+        {4, down, 7},  {7, down, 9},  {9, up, 7},   {1, left, -1},
     };
     const std::vector<fw::Node*> controls = fw::FocusNavigator::controlsInReadingOrder(scene);
     for (const Move& move : moves) {
