@@ -219,11 +219,17 @@ TEST_F(ScriptedRunTest, TheKeysAlonePlayARoundFromTheMapToTheResult) {
     ASSERT_EQ(play(script + "dump result\n", "--set guideIndex=8"), 0) << log();
     const auto result = dump("result.json");
     EXPECT_TRUE(holds(result["scene"], "ResultScene"));
-    // A claimed bingo is counted at the payout; it needs daubs of the called balls.
-    EXPECT_GE(result["settings"].value("bingoCount", 0), 1);
-    const std::string journal = fileText(folder.file("journal.jsonl"));
-    EXPECT_NE(journal.find("\"cause\":\"bet\""), std::string::npos) << "the round was paid for";
-    EXPECT_NE(journal.find("\"cause\":\"round award\""), std::string::npos);
+    // Chips are won only by claimed bingos, and a bingo only by the daubs of called balls.
+    std::istringstream journal(fileText(folder.file("journal.jsonl")));
+    int betChips = 0, wonChips = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry["currency"] != "chips") continue;
+        if (entry["cause"] == "bet") betChips -= entry["amount"].get<int>();
+        if (entry["cause"] == "round award") wonChips += entry["amount"].get<int>();
+    }
+    EXPECT_GT(betChips, 0) << "the round was paid for";
+    EXPECT_GT(wonChips, 0) << "a bingo was claimed";
     fw::Image ring;
     EXPECT_TRUE(ring.loadFile(folder.file("play_focus_ring.png")));
     EXPECT_EQ(log().find("warning"), std::string::npos) << log();
