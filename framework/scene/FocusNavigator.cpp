@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <functional>
+#include <iterator>
 
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
@@ -95,6 +96,63 @@ Reach reachOf(const Rect& from, Vec2 start, const Rect& to, Vec2 direction) {
     return reach;
 }
 
+bool isLeftOf(const Node* a, const Node* b) {
+    return centreOf(a).x < centreOf(b).x;
+}
+
+// Rows from the top: a control joins the row of the one above it when their centres are closer
+// than half the smaller height; then each row runs from the left.
+void sortIntoRows(std::vector<Node*>& controls) {
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Node* a, const Node* b) { return centreOf(a).y > centreOf(b).y; });
+    auto rowStart = controls.begin();
+    for (auto it = controls.begin(); it != controls.end(); ++it) {
+        const float gap = centreOf(*rowStart).y - centreOf(*it).y;
+        const float height = std::min((*rowStart)->getWorldBoundingBox().size.height,
+                                      (*it)->getWorldBoundingBox().size.height);
+        if (gap <= height / 2) continue;
+        std::stable_sort(rowStart, it, isLeftOf);
+        rowStart = it;
+    }
+    std::stable_sort(rowStart, controls.end(), isLeftOf);
+}
+
+bool isNavigationKey(KeyCode key) {
+    return key == KeyCode::Tab || key == KeyCode::Enter || key == KeyCode::Space ||
+           std::any_of(std::begin(kArrows), std::end(kArrows),
+                       [key](const Arrow& arrow) { return arrow.key == key; });
+}
+
+// Of the controls with a shortcut for the key, the one nearest the focus in the tree (a card's
+// BINGO button for a cell of that card), then on screen, then first in reading order.
+Node* shortcutTarget(KeyCode key, const std::vector<Node*>& controls, const Node* focus) {
+    Node* best = nullptr;
+    int bestDepth = -1;
+    float bestDistance = 0;
+    for (Node* control : controls) {
+        if (control->keyShortcut(key) == nullptr) continue;
+        const int depth = focus != nullptr ? sharedDepth(control, focus) : 0;
+        const float distance = focus != nullptr ? centreOf(control).distance(centreOf(focus)) : 0;
+        if (depth > bestDepth || (depth == bestDepth && distance < bestDistance)) {
+            best = control;
+            bestDepth = depth;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// A press may remove the control (a popup's close): it is kept alive until the press returns.
+void press(Node* control, const std::function<void()>* action = nullptr) {
+    RefPtr<Node> pressed(control);
+    if (action != nullptr && *action) {
+        (*action)();
+    } else {
+        pressed->pressByKey();
+    }
+    Node::markDirty();
+}
+
 void strokeRect(DrawContext& context, const Rect& box, float width, Color4B color) {
     const float x = box.getMinX(), y = box.getMinY(), w = box.size.width, h = box.size.height;
     const AffineTransform world = AffineTransform::identity();
@@ -140,23 +198,7 @@ std::vector<Node*> FocusNavigator::controlsInReadingOrder(Node* scope) {
     std::vector<Node*> controls;
     std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(controls),
                  [](const Node* node) { return node->isFocusable(); });
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const Node* a, const Node* b) { return centreOf(a).y > centreOf(b).y; });
-    // Rows from the top: a control joins the row of the one above it when their centres are
-    // closer than half the smaller height; then each row runs from the left.
-    auto rowStart = controls.begin();
-    for (auto it = controls.begin(); it != controls.end(); ++it) {
-        const float gap = centreOf(*rowStart).y - centreOf(*it).y;
-        const float height = std::min((*rowStart)->getWorldBoundingBox().size.height,
-                                      (*it)->getWorldBoundingBox().size.height);
-        if (gap <= height / 2) continue;
-        std::stable_sort(rowStart, it, [](const Node* a, const Node* b) {
-            return centreOf(a).x < centreOf(b).x;
-        });
-        rowStart = it;
-    }
-    std::stable_sort(rowStart, controls.end(),
-                     [](const Node* a, const Node* b) { return centreOf(a).x < centreOf(b).x; });
+    sortIntoRows(controls);
     return controls;
 }
 
@@ -234,29 +276,25 @@ bool FocusNavigator::handleKey(KeyCode key) {
     forgetScopesOffStage();
     const std::vector<Node*> controls = controlsInReadingOrder(scope);
     Node* focus = resolve(scope, controls);
-    if (runShortcut(key, controls, focus)) return true;
-    if (focus == nullptr) return false;
-    const bool navigation = key == KeyCode::Tab || key == KeyCode::Enter || key == KeyCode::Space ||
-                            std::any_of(std::begin(kArrows), std::end(kArrows),
-                                        [key](const Arrow& arrow) { return arrow.key == key; });
-    if (!navigation) return false;
+    if (Node* target = shortcutTarget(key, controls, focus)) {
+        press(target, target->keyShortcut(key));
+        return true;
+    }
+    if (focus == nullptr || !isNavigationKey(key)) return false;
     // The first key shows where the focus is before it moves or presses anything.
     if (!_ringShown) {
         showRing();
         remember(scope, focus);
-        return true;
+    } else if (key == KeyCode::Enter || key == KeyCode::Space) {
+        press(focus);
+    } else {
+        return moveFocus(key, scope, controls, focus);
     }
-    if (key == KeyCode::Enter || key == KeyCode::Space) {
-        RefPtr<Node> pressed(focus);
-        pressed->pressByKey();
-        Node::markDirty();
-        return true;
-    }
-    return moveFocus(key, scope, controls);
+    return true;
 }
 
-bool FocusNavigator::moveFocus(KeyCode key, const Node* scope, const std::vector<Node*>& controls) {
-    Node* focus = resolve(scope, controls);
+bool FocusNavigator::moveFocus(KeyCode key, const Node* scope, const std::vector<Node*>& controls,
+                               Node* focus) {
     if (key == KeyCode::Tab) {
         const auto at = std::find(controls.begin(), controls.end(), focus);
         remember(scope, std::next(at) == controls.end() ? controls.front() : *std::next(at));
@@ -272,36 +310,6 @@ bool FocusNavigator::moveFocus(KeyCode key, const Node* scope, const std::vector
         return next != nullptr;
     }
     return false;
-}
-
-// Of the controls with a shortcut for the key, the one nearest the focus in the tree (a card's
-// BINGO button for a cell of that card), then on screen, then first in reading order.
-bool FocusNavigator::runShortcut(KeyCode key, const std::vector<Node*>& controls,
-                                 const Node* focus) {
-    Node* best = nullptr;
-    int bestDepth = -1;
-    float bestDistance = 0;
-    const Vec2 from = focus != nullptr ? centreOf(focus) : Vec2();
-    for (Node* control : controls) {
-        if (control->keyShortcut(key) == nullptr) continue;
-        const int depth = focus != nullptr ? sharedDepth(control, focus) : 0;
-        const float distance = focus != nullptr ? centreOf(control).distance(from) : 0;
-        if (depth > bestDepth || (depth == bestDepth && distance < bestDistance)) {
-            best = control;
-            bestDepth = depth;
-            bestDistance = distance;
-        }
-    }
-    if (best == nullptr) return false;
-    RefPtr<Node> target(best);
-    const std::function<void()> action = *best->keyShortcut(key);
-    if (action) {
-        action();
-    } else {
-        target->pressByKey();
-    }
-    Node::markDirty();
-    return true;
 }
 
 void FocusNavigator::showRing() {

@@ -56,8 +56,7 @@ private:
     const Memory* memoryOf(const Node* scope) const;
     void remember(const Node* scope, Node* focus);
     void forgetScopesOffStage();
-    bool moveFocus(KeyCode key, const Node* scope, const std::vector<Node*>& controls);
-    bool runShortcut(KeyCode key, const std::vector<Node*>& controls, const Node* focus);
+    bool moveFocus(KeyCode key, const Node* scope, const std::vector<Node*>& controls, Node* focus);
     void showRing();
 
     std::vector<Memory> _memories;
