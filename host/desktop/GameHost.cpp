@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "desktop/AppLifecycle.h"
 #include "desktop/DesktopServices.h"
@@ -19,6 +18,7 @@
 #include "desktop/PresetSettings.h"
 #include "desktop/ResourceRoot.h"
 #include "desktop/RunSeed.h"
+#include "desktop/ScratchFolder.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/SessionScriptCommands.h"
 #include "desktop/SettingsDump.h"
@@ -58,23 +58,6 @@ void keepLargeBlocksMapped() {
     constexpr int kLargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
-
-// A folder of the process's own, removed when the run ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewick-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    const std::string& path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 // The game's own start; a game whose first screens cannot be built stops here.
 bool launch(AppDelegate& game) {
