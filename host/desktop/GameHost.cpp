@@ -254,22 +254,26 @@ int GameHost::runWindowed() {
         fw::Clock::useVirtual(clockStart);
         fw::ResourcePreload::setDecodeBeforeGoingOn(true);
     }
+    if (recording && !startRecording(RunRecording::Timing::Measured, clockStart)) return 2;
     AppDelegate game;
     const ScriptHooks hooks = gameHooks(game);
     AppLifecycle lifecycle{hooks.background, hooks.foreground};
     DesktopWindow window(lifecycle);
     connectServices([&window] { window.stop(); });
     game.initGLContextAttrs();
-    if (!window.open() || !launch(game)) return 1;
+    const auto start = [&window, &game] { return window.open() && launch(game); };
     if (_replay) {
         window.setLiveInput(false);
-        return playBack(hooks, [&window](RunReplayer& replayer) {
+        return playBack(hooks, start, [&window](RunReplayer& replayer) {
             window.setFrameStep([&replayer] { return replayer.stepFrame(); });
             window.run(nullptr);
         });
     }
-    if (recording && !startRecording(RunRecording::Timing::Measured, clockStart)) return 2;
-    if (recording) window.setFrameStep(measuredFrame());
+    if (!start()) return 1;
+    if (recording) {
+        _recorder->listenToInput();
+        window.setFrameStep(measuredFrame());
+    }
     window.run(nullptr);
     return 0;
 }
@@ -358,14 +362,15 @@ bool GameHost::startHeadless(AppDelegate& game) {
 int GameHost::runReplay() {
     fw::Clock::useVirtual(_replay->header.clockStartMicros);
     AppDelegate game;
-    if (!startHeadless(game)) return 1;
-    return playBack(gameHooks(game), [](RunReplayer& replayer) { replayer.playAll(); });
+    return playBack(
+        gameHooks(game), [this, &game] { return startHeadless(game); },
+        [](RunReplayer& replayer) { replayer.playAll(); });
 }
 
-// Plays the recording by `drive`, with the journal and the recorded script lines' runner.
-int GameHost::playBack(const ScriptHooks& hooks, const std::function<void(RunReplayer&)>& drive) {
-    WalletLedger ledger(_options.outputDirectory);
-    if (!openLedger(ledger)) return ScriptRunner::kLineNotRunnable;
+// Plays the recording by `drive` once `start` launched the game, with the journal and the
+// recorded script lines' runner.
+int GameHost::playBack(const ScriptHooks& hooks, const std::function<bool()>& start,
+                       const std::function<void(RunReplayer&)>& drive) {
     ScriptRunner runner(hooks, _options.outputDirectory);
     PlayScriptCommands::registerWith(runner);
     RunReplayer::Targets targets;
@@ -378,6 +383,9 @@ int GameHost::playBack(const ScriptHooks& hooks, const std::function<void(RunRep
                                                          : line + ": " + runner.message();
     };
     RunReplayer replayer(*_replay, targets);
+    if (!start()) return 1;
+    WalletLedger ledger(_options.outputDirectory);
+    if (!openLedger(ledger)) return ScriptRunner::kLineNotRunnable;
     drive(replayer);
     if (replayer.failure().empty()) return ScriptRunner::kPassed;
     std::fprintf(stderr, "tidewick: the replay stopped at %s\n", replayer.failure().c_str());
@@ -404,11 +412,12 @@ int GameHost::runScript() {
         _options.clockEpochSeconds.value_or(kDefaultScriptEpochSeconds) * 1000000 +
         RunSeed::clockOffsetMicros(_options.seed);
     fw::Clock::useVirtual(clockStart);
-    AppDelegate game;
-    if (!startHeadless(game)) return 1;
     const bool recording = !_options.recordFile.empty();
     if (recording && !startRecording(RunRecording::Timing::Fixed, clockStart))
         return ScriptRunner::kLineNotRunnable;
+    AppDelegate game;
+    if (!startHeadless(game)) return 1;
+    if (recording) _recorder->listenToInput();
     WalletLedger ledger(_options.outputDirectory);
     if (!openLedger(ledger)) return ScriptRunner::kLineNotRunnable;
     ScriptRunner runner(gameHooks(game), _options.outputDirectory);

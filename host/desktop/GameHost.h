@@ -54,7 +54,8 @@ private:
     bool startRecording(RunRecording::Timing timing, int64_t clockStartMicros);
     std::function<bool()> measuredFrame();
     void recordCommands(ScriptRunner& runner);
-    int playBack(const ScriptHooks& hooks, const std::function<void(RunReplayer&)>& drive);
+    int playBack(const ScriptHooks& hooks, const std::function<bool()>& start,
+                 const std::function<void(RunReplayer&)>& drive);
     int runGallery();
     int runWindowed();
     int runScript();

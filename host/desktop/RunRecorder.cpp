@@ -5,12 +5,14 @@
 
 #include "framework/base/Director.h"
 #include "framework/base/Log.h"
+#include "framework/platform/HttpClient.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/platform/StoreSnapshot.h"
 
 namespace tidewick::host {
 
 RunRecorder::~RunRecorder() {
+    fw::HttpClient::setReplyObserver({});
     if (fw::Director::hasInstance()) fw::Director::getInstance()->getInputQueue()->setObserver({});
     if (_file != nullptr) std::fclose(_file);
 }
@@ -32,11 +34,15 @@ bool RunRecorder::open(const RunRecording::Header& header, std::string& error) {
     }
     _timing = header.timing;
     write(RunRecording::headerLine(header));
+    fw::HttpClient::setReplyObserver([this](const fw::HttpResponse& reply) { record(reply); });
+    return !_failed;
+}
+
+void RunRecorder::listenToInput() {
     fw::Director::getInstance()->getInputQueue()->setObserver(
         [this](const fw::InputQueue::Input& input) {
             std::visit([this](const auto& action) { record(action); }, input);
         });
-    return !_failed;
 }
 
 void RunRecorder::frameStarts(int64_t stepMicros) {

@@ -22,6 +22,7 @@ constexpr double kFarthestPoint = 1e6;
 constexpr int64_t kHighestKeyCode = 65535;
 constexpr int64_t kHighestTouchId = 1 << 20;
 constexpr size_t kLongestScriptLine = 1000;
+constexpr int64_t kHighestHttpStatus = 999;
 
 template <size_t N>
 std::optional<size_t> indexOf(const char* const (&names)[N], const json& value) {
@@ -71,6 +72,15 @@ json actionJson(const RunRecording::Action& action) {
             },
             [](const RunRecording::ScriptLine& line) {
                 return json{{"script", line.text}};
+            },
+            [](const fw::HttpResponse& reply) {
+                const std::string body(reply.body.begin(), reply.body.end());
+                return json{{"http",
+                             {{"tag", reply.tag},
+                              {"ok", reply.succeeded},
+                              {"status", reply.statusCode},
+                              {"body", Base64::encode(body)},
+                              {"error", reply.error}}}};
             },
         },
         action);
@@ -156,6 +166,8 @@ private:
     RunRecording& _recording;
     int64_t _frame = 0;
     int64_t _steps = 0;
+    // A reply is handed over inside its frame, before anything that came after that frame.
+    int64_t _lastNonReplyFrame = -1;
 };
 
 bool Reader::read(const std::string& text, std::string& error) {
@@ -255,8 +267,12 @@ std::optional<std::string> Reader::readEvent(const json& line) {
     auto action = (*read)(line);
     if (!action) return "is not a well-formed event";
     const bool step = std::holds_alternative<RunRecording::Step>(*action);
+    const bool reply = std::holds_alternative<fw::HttpResponse>(*action);
     if (step && !measured()) return "is a frame's time in a run of fixed frames";
     if (measured() && *frame != _steps) return "is not at the frame its steps reached";
+    if (reply && (*frame == 0 || *frame == _lastNonReplyFrame))
+        return "is a reply after the events between frames";
+    if (!reply) _lastNonReplyFrame = *frame;
     _steps += step ? 1 : 0;
     _frame = *frame;
     _recording.events.push_back({*frame, std::move(*action)});

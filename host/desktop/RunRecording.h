@@ -1,8 +1,9 @@
 // A recorded run: what it started from (its game version, its clock start, its seed, how its
 // frames were timed, the host settings, the --set presets and a copy of the store when there
-// was one) and everything that came into it from outside, each with the frame after which it
-// came. The file is JSON lines, the header first; RunRecording writes each line and reads a
-// whole file back, refusing (with the line and the reason) anything it would not write itself.
+// was one) and everything that came into it from outside (inputs, lifecycle, host results,
+// script lines, the replies to its web requests), each with the frame after which it came. The file
+// is JSON lines, the header first; RunRecording writes each line and reads a whole file back,
+// refusing (with the line and the reason) anything it would not write itself.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "framework/base/InputQueue.h"
+#include "framework/platform/HttpClient.h"
 
 namespace tidewick::host {
 
@@ -23,6 +25,8 @@ template <class... Visitors>
 struct RecordedActionVisitor : Visitors... {
     using Visitors::operator()...;
 };
+template <class... Visitors>
+RecordedActionVisitor(Visitors...) -> RecordedActionVisitor<Visitors...>;
 
 struct RunRecording {
     static constexpr const char* kFormat = "tidewick-recording";
@@ -51,10 +55,13 @@ struct RunRecording {
     struct ScriptLine {
         std::string text;
     };
+    // A reply to one of the game's requests (fw::HttpResponse) reached it inside a frame: it
+    // carries that frame's number and comes first among the events of that frame.
     using Action = std::variant<Step, fw::InputQueue::TouchInput, fw::InputQueue::KeyInput,
-                                Lifecycle, HostResult, ScriptLine>;
+                                Lifecycle, HostResult, ScriptLine, fw::HttpResponse>;
     struct Event {
-        // How many frames had been stepped when it came (a Step: the frame it starts).
+        // How many frames had been stepped when it came (a Step: the frame it starts; a reply:
+        // the frame that handed it over).
         int64_t frame;
         Action action;
     };
