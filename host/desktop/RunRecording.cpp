@@ -141,11 +141,32 @@ std::optional<RunRecording::Action> readScriptLine(const json& line) {
     return RunRecording::ScriptLine{text.get<std::string>()};
 }
 
+// The body is base64: a server may answer any bytes.
+std::optional<RunRecording::Action> readHttpReply(const json& line) {
+    const json& http = line["http"];
+    if (!http.is_object()) return std::nullopt;
+    const json tag = http.value("tag", json()), ok = http.value("ok", json());
+    const json body = http.value("body", json()), error = http.value("error", json());
+    const auto status = integerIn(http.value("status", json()), 0, kHighestHttpStatus);
+    if (!tag.is_string() || !ok.is_boolean() || !body.is_string() || !error.is_string() || !status)
+        return std::nullopt;
+    const auto bytes = Base64::decode(body.get<std::string>());
+    if (!bytes) return std::nullopt;
+    fw::HttpResponse reply;
+    reply.tag = tag.get<std::string>();
+    reply.succeeded = ok.get<bool>();
+    reply.statusCode = static_cast<long>(*status);
+    reply.body.assign(bytes->begin(), bytes->end());
+    reply.error = error.get<std::string>();
+    return reply;
+}
+
 constexpr struct {
     const char* key;
     ActionReader read;
 } kActionReaders[] = {{"step", readStep},     {"touch", readTouch},     {"key", readKey},
-                      {"app", readLifecycle}, {"host", readHostResult}, {"script", readScriptLine}};
+                      {"app", readLifecycle}, {"host", readHostResult}, {"script", readScriptLine},
+                      {"http", readHttpReply}};
 
 // Reads the lines one by one, keeping what the checks of the next lines need.
 class Reader {

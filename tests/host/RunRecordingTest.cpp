@@ -31,9 +31,19 @@ std::string fixedHeader() {
            "\n";
 }
 
+fw::HttpResponse reply() {
+    fw::HttpResponse reply;
+    reply.tag = "special bonus";
+    reply.statusCode = 404;
+    reply.body = {'\0', '\xff', '<'};
+    reply.error = "HTTP 404";
+    return reply;
+}
+
 TEST(RunRecordingTest, EveryEventAndTheStoreComeBackAsTheyWereWritten) {
     const std::vector<RunRecording::Event> events = {
         {0, RunRecording::Step{16667}},
+        {1, reply()},
         {1, fw::InputQueue::TouchInput{0, Phase::Began, {667.25f, 0.1f}}},
         {1, fw::InputQueue::TouchInput{3, Phase::Cancelled, {-5.5f, 749.0f}}},
         {1, fw::InputQueue::KeyInput{fw::KeyCode::Back, true}},
@@ -132,6 +142,16 @@ TEST(RunRecordingTest, AFileTheGameWouldNotHaveWrittenIsRefusedWithItsLineAndRea
         {header + R"({"frame":1,"step":16667})"
                   "\n",
          "a frame's time in a run of fixed frames"},
+        {header + RunRecording::eventLine({0, reply()}),
+         "is a reply after the events between frames"},
+        {header +
+             R"({"frame":4,"app":"background"})"
+             "\n" +
+             RunRecording::eventLine({4, reply()}),
+         "line 3 is a reply after the events between frames"},
+        {header + R"({"frame":4,"http":{"tag":"t","ok":true,"status":200,"body":"*","error":""}})"
+                  "\n",
+         "not a well-formed event"},
         {header + R"({"frame":-1,"app":"background"})"
                   "\n",
          "has no frame number"},
