@@ -1,17 +1,17 @@
 // A recorded run plays back to the same run: a scripted session of seeded random taps, a round,
 // a session round and trips to the background, recorded from a store that was not fresh,
 // replays headless to the same journal, the same dumps and the same final store. A recording
-// that is torn, or a replay asked to overwrite a store, is refused with the reason.
+// that is torn, a replay asked to overwrite a store, and options that do not go together are
+// refused with the reason.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 
+#include "support/StoreContents.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -44,22 +44,6 @@ protected:
     }
     fwtest::TempDirectory folder;
 };
-
-// Every key and value of a store, as text, read from its file as an outside tool would.
-std::map<std::string, std::string> storeContents(const std::string& path) {
-    std::map<std::string, std::string> contents;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, quote(value) FROM settings", -1, &rows, nullptr);
-    while (sqlite3_step(rows) == SQLITE_ROW) {
-        contents[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
-            reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-    }
-    sqlite3_finalize(rows);
-    sqlite3_close(db);
-    return contents;
-}
 
 // Taps anywhere on the map and its popups, a round played by taps, a round of the session
 // player (its own trips to the background among them), the back key, and dumps between.
@@ -95,9 +79,9 @@ TEST_F(RecordReplayTest, ASessionOfRandomTapsReplaysToTheSameJournalDumpsAndStor
         const std::string name = std::string(dump) + ".json";
         EXPECT_EQ(text("replayed/" + name), text("recorded/" + name)) << name;
     }
-    const auto recorded = storeContents(folder.file("data/settings.db"));
+    const auto recorded = fwtest::storeContents(folder.file("data/settings.db"));
     EXPECT_EQ(recorded.at("chips"), "2500") << "--set is applied over the copied store";
-    EXPECT_EQ(storeContents(folder.file("replayed/data/settings.db")), recorded);
+    EXPECT_EQ(fwtest::storeContents(folder.file("replayed/data/settings.db")), recorded);
 }
 
 TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
@@ -117,6 +101,22 @@ TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
     EXPECT_NE(text("taken.log").find("give an empty --data-dir"), std::string::npos)
         << text("taken.log");
     EXPECT_EQ(text("taken/data/settings.db"), "the player's own");
+
+    const struct {
+        std::string arguments;
+        const char* reason;
+    } refused[] = {
+        {"--replay " + folder.file("run.jsonl") + " --script x", "not with --script or --record"},
+        {"--replay " + folder.file("run.jsonl") + " --record y", "not with --script or --record"},
+        {"--gallery --record y", "not with --gallery or --economy"},
+        {"--headless --script " + folder.file("recorded.script") + " --data-dir " +
+             folder.file("unwritable") + " --record /nonexistent/run.jsonl",
+         "cannot write the recording /nonexistent/run.jsonl"},
+    };
+    for (const auto& run : refused) {
+        EXPECT_EQ(game(run.arguments, "refused.log"), 2) << run.arguments;
+        EXPECT_NE(text("refused.log").find(run.reason), std::string::npos) << text("refused.log");
+    }
 }
 
 }  // namespace

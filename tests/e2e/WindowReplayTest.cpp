@@ -1,32 +1,16 @@
 // A run in a real window (under a virtual X server), recorded with the clicks and the back key
 // sent to it there and ended as a desktop ends it, replays headless to the same final store.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
+#include "support/StoreContents.h"
 #include "support/TempDirectory.h"
 
 namespace {
-
-std::map<std::string, std::string> storeContents(const std::string& path) {
-    std::map<std::string, std::string> contents;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, quote(value) FROM settings", -1, &rows, nullptr);
-    while (sqlite3_step(rows) == SQLITE_ROW) {
-        contents[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
-            reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-    }
-    sqlite3_finalize(rows);
-    sqlite3_close(db);
-    return contents;
-}
 
 bool found(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null").c_str()) == 0;
@@ -69,10 +53,10 @@ TEST(WindowReplayTest, ARunRecordedInAWindowReplaysHeadlessToTheSameFinalStore) 
                                " --data-dir " + folder.file("replayed/data") + " --out " +
                                folder.file("replayed") + " 2>> " + folder.file("log");
     ASSERT_EQ(std::system(replay.c_str()), 0);
-    const auto recorded = storeContents(folder.file("recorded/settings.db"));
+    const auto recorded = fwtest::storeContents(folder.file("recorded/settings.db"));
     // What the clicks met depends on how fast the window came up; the replay meets the same.
     EXPECT_FALSE(recorded.empty());
-    EXPECT_EQ(storeContents(folder.file("replayed/data/settings.db")), recorded);
+    EXPECT_EQ(fwtest::storeContents(folder.file("replayed/data/settings.db")), recorded);
 }
 
 }  // namespace
