@@ -197,7 +197,12 @@ bool GameHost::prepareStore(std::string& error) {
     _recordingStart.seed = _options.seed;
     _recordingStart.hostSettings = _hostSettings;
     _recordingStart.presets = _options.presetSettings;
-    return RunRecorder::describeStart(_recordingStart, error);
+    // A store SQLite cannot read (a damaged one, which the game moves aside) is recorded as
+    // none, so that the run can still be recorded.
+    if (!RunRecorder::describeStart(_recordingStart, error))
+        std::fprintf(stderr, "tidewick: %s; the recording starts from no store\n", error.c_str());
+    error.clear();
+    return true;
 }
 
 void GameHost::findResources() {

@@ -1,6 +1,9 @@
 // Writes a recording while the run goes.
 #include "desktop/RunRecorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "framework/base/Director.h"
@@ -27,8 +30,11 @@ bool RunRecorder::describeStart(RunRecording::Header& header, std::string& error
 }
 
 bool RunRecorder::open(const RunRecording::Header& header, std::string& error) {
-    _file = std::fopen(_path.c_str(), "w");
+    // It holds a copy of the player's store: only the player may read it.
+    const int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    _file = fd < 0 ? nullptr : ::fdopen(fd, "w");
     if (_file == nullptr) {
+        if (fd >= 0) ::close(fd);
         error = "cannot write the recording " + _path;
         return false;
     }

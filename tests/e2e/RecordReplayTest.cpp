@@ -71,6 +71,11 @@ TEST_F(RecordReplayTest, ASessionOfRandomTapsReplaysToTheSameJournalDumpsAndStor
     EXPECT_NE(recording.find("\"store\":\"U1FMaXRl"), std::string::npos) << "no store copied";
     EXPECT_NE(recording.find("\"touch\":\"began\""), std::string::npos);
     EXPECT_NE(recording.find("\"app\":\"background\""), std::string::npos);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder.file("run.jsonl")).permissions() &
+                  (perms::group_all | perms::others_all),
+              perms::none)
+        << "a copy of the player's store is for the player alone";
 
     ASSERT_EQ(replay("run.jsonl", "replayed"), 0) << text("replayed.log");
     EXPECT_EQ(text("replayed/journal.jsonl"), text("recorded/journal.jsonl"));
@@ -82,6 +87,22 @@ TEST_F(RecordReplayTest, ASessionOfRandomTapsReplaysToTheSameJournalDumpsAndStor
     const auto recorded = fwtest::storeContents(folder.file("data/settings.db"));
     EXPECT_EQ(recorded.at("chips"), "2500") << "--set is applied over the copied store";
     EXPECT_EQ(fwtest::storeContents(folder.file("replayed/data/settings.db")), recorded);
+}
+
+TEST_F(RecordReplayTest, ADamagedStoreIsRecordedAsNoneAndTheRunReplaysAsTheGameGoesOnFresh) {
+    std::filesystem::create_directories(folder.file("data"));
+    std::ofstream(folder.file("data/settings.db")) << std::string(4096, 'x');
+    ASSERT_EQ(script("wait 9\ntap 600 300\nwait 1\ndump end\n", "recorded",
+                     "--set guideIndex=8 --record " + folder.file("run.jsonl")),
+              0)
+        << text("recorded.log");
+    EXPECT_NE(text("recorded.log").find("the recording starts from no store"), std::string::npos)
+        << text("recorded.log");
+    EXPECT_NE(text("run.jsonl").find("\"store\":null"), std::string::npos);
+    ASSERT_EQ(replay("run.jsonl", "replayed"), 0) << text("replayed.log");
+    EXPECT_EQ(text("replayed/end.json"), text("recorded/end.json"));
+    EXPECT_EQ(fwtest::storeContents(folder.file("replayed/data/settings.db")),
+              fwtest::storeContents(folder.file("data/settings.db")));
 }
 
 TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
