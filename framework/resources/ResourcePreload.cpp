@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -25,6 +26,26 @@ std::vector<ResourcePreload*>& livingPreloads() {
 
 bool g_decodeBeforeGoingOn = false;
 
+// The pixels made into textures so far in the running frame, by every preload together.
+struct FrameShare {
+    unsigned long frame = 0;
+    size_t pixels = 0;
+
+    size_t left(size_t budget) {
+        const unsigned long now = Director::getInstance()->getTotalFrames();
+        if (now != frame) {
+            frame = now;
+            pixels = 0;
+        }
+        return pixels < budget ? budget - pixels : 0;
+    }
+} g_frameShare;
+
+struct DecodedPicture {
+    Image image;
+    std::vector<uint8_t> alpha;
+};
+
 }  // namespace
 
 // What the workers share with the main thread: the paths to decode (read only), the next one
@@ -38,15 +59,16 @@ struct ResourcePreload::Work {
     size_t next = 0;
     size_t held = 0;
     bool stopping = false;
-    std::vector<std::optional<Image>> decoded;  // by path; moved out by the main thread
+    std::vector<std::optional<DecodedPicture>> decoded;  // by path; moved out by the main thread
     std::vector<bool> ready;
 
     void decodeAll() {
         for (auto index = take(); index; index = take()) {
-            Image image;
-            const bool read = image.loadFile(paths[*index]);
+            DecodedPicture picture;
+            const bool read = picture.image.loadFile(paths[*index]);
+            if (read) picture.alpha = Texture2D::alphaPlaneOf(picture.image);
             std::lock_guard<std::mutex> hold(lock);
-            if (read) decoded[*index] = std::move(image);
+            if (read) decoded[*index] = std::move(picture);
             ready[*index] = true;
             changed.notify_all();
         }
@@ -105,22 +127,26 @@ void ResourcePreload::startWorkers() {
         std::min({kMaxWorkers, _pending, std::max<size_t>(1, std::thread::hardware_concurrency())});
     for (size_t i = 0; i < count; ++i)
         _workers.emplace_back([work = _work] { work->decodeAll(); });
-    Director::getInstance()->getScheduler()->schedule([this](float) { collect(); }, this, 0, false,
-                                                      kCollectKey);
+    Director::getInstance()->getScheduler()->schedule(
+        [this](float) { g_frameShare.pixels += collect(g_frameShare.left(kPixelsPerFrame)); }, this,
+        0, false, kCollectKey);
 }
 
 bool ResourcePreload::isDone() const {
     return _pending == 0;
 }
 
-void ResourcePreload::collect() {
-    std::vector<std::pair<std::string, Image>> arrived;
+size_t ResourcePreload::collect(size_t pixelBudget) {
+    std::vector<std::pair<std::string, DecodedPicture>> arrived;
+    size_t pixels = 0;
     {
         std::lock_guard<std::mutex> hold(_work->lock);
-        for (size_t i = 0; i < _work->paths.size(); ++i) {
+        for (size_t i = 0; i < _work->paths.size() && pixels < pixelBudget; ++i) {
             if (!_work->ready[i] || _work->paths[i].empty()) continue;
-            if (_work->decoded[i])
+            if (_work->decoded[i]) {
+                pixels += _work->decoded[i]->alpha.size();
                 arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
+            }
             _work->decoded[i].reset();
             _work->paths[i].clear();  // collected
             --_work->held;
@@ -129,13 +155,15 @@ void ResourcePreload::collect() {
         _work->changed.notify_all();
     }
     TextureCache* cache = TextureCache::getInstance();
-    for (auto& [path, image] : arrived) {
+    for (auto& [path, picture] : arrived) {
         Texture2D* texture = cache->getTextureForKey(path);
-        if (texture == nullptr) texture = cache->addImage(image, path);
+        if (texture == nullptr)
+            texture = cache->addImage(picture.image, path, std::move(picture.alpha));
         if (texture != nullptr) _kept.emplace_back(texture);
-        image = Image();  // its pixels are in the texture now
+        picture = DecodedPicture();  // its pixels are in the texture now
     }
     if (_pending == 0) Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
+    return pixels;
 }
 
 void ResourcePreload::waitForDecoded() {
@@ -163,7 +191,7 @@ void ResourcePreload::stopWorkers() {
 void ResourcePreload::finishNow() {
     while (_pending > 0) {
         waitForDecoded();
-        collect();
+        collect(SIZE_MAX);
     }
     stopWorkers();
 }

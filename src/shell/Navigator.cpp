@@ -3,6 +3,7 @@
 
 #include "framework/base/Director.h"
 #include "framework/resources/ResourceCaches.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Scene.h"
 #include "popups/EarnPrompt.h"
 #include "popups/ExitGame.h"
@@ -60,6 +61,10 @@ void Navigator::showBet(ChapterData* chapter) {
 
 void Navigator::showPlay(ChapterData* chapter) {
     show(buildScreen([chapter] { return PlayGameScene::createScene(chapter); }));
+}
+
+fw::ResourcePreload* Navigator::preloadResult(const ChapterData* chapter) {
+    return fw::ResourcePreload::create(ResultScene::pictures(chapter));
 }
 
 void Navigator::showResult() {
