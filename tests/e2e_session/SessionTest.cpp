@@ -72,11 +72,12 @@ TEST_F(SessionTest, FiftyRoundsThroughTheScreensLeaveAJournalThatAddsUp) {
         EXPECT_TRUE(causes.contains(cause)) << cause;
 }
 
-// A new player: the guide leads the first round, which may take chips the player lacks.
+// A new player: the guide leads the first round, which may take chips the player lacks; ten
+// rounds take the session through the map, the shops and the side trips a few times.
 TEST_F(SessionTest, TheSameSeedPlaysTheSameSessionAnotherSeedAnother) {
-    ASSERT_EQ(playSession(3, 7, "first", true), 0) << text("first.log");
-    ASSERT_EQ(playSession(3, 7, "again", true), 0) << text("again.log");
-    ASSERT_EQ(playSession(3, 8, "other", true), 0) << text("other.log");
+    ASSERT_EQ(playSession(10, 7, "first", true), 0) << text("first.log");
+    ASSERT_EQ(playSession(10, 7, "again", true), 0) << text("again.log");
+    ASSERT_EQ(playSession(10, 8, "other", true), 0) << text("other.log");
     EXPECT_NE(text("first/journal.jsonl").find("\"cause\":\"guide\""), std::string::npos);
     EXPECT_FALSE(text("first/journal.jsonl").empty());
     EXPECT_EQ(text("first/journal.jsonl"), text("again/journal.jsonl"));
