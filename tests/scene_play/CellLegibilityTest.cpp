@@ -131,6 +131,21 @@ protected:
         EXPECT_GT(text.size(), 40u) << "the number draws strokes";
         return text.empty() ? 0 : contrast(median(text), median(behind));
     }
+    // The share of the pixels around a point that two frames show at least 3:1 apart.
+    static double shareApart(const fw::Image& one, const fw::Image& other, fw::Vec2 centre,
+                             const Matrix& m) {
+        constexpr int kHalf = 18;
+        const int cx = int(centre.x), cy = one.height() - 1 - int(centre.y);
+        int apart = 0;
+        for (int y = cy - kHalf; y < cy + kHalf; ++y) {
+            for (int x = cx - kHalf; x < cx + kHalf; ++x) {
+                const double l1 = luminance(seenWith(m, linearRgb(one.pixel(x, y))));
+                const double l2 = luminance(seenWith(m, linearRgb(other.pixel(x, y))));
+                apart += contrast(l1, l2) >= 3.0;
+            }
+        }
+        return apart / double(4 * kHalf * kHalf);
+    }
     // How light the cell mostly is (the median over its pixels) to a player with that vision.
     double seenLuminance(const fw::Image& frame, int card, int position, const Matrix& m) const {
         std::vector<double> seen;
@@ -193,8 +208,18 @@ TEST_P(NumberOnDaubTest, ReadsAtFourAndAHalfToOne) {
 // Skins of light and dark daubs alike.
 INSTANTIATE_TEST_SUITE_P(Skins, NumberOnDaubTest, ::testing::Values(0, 1, 2, 3, 7, 15, 31));
 
-TEST_F(CellLegibilityTest, WithNumbersOnDaubsADaubStandsApartFromAnUndaubedCellForEveryVision) {
-    User::Instance()->numbersOnDaubs = true;
+// Each option mode on its own: a daub stands apart from an undaubed cell for every vision.
+struct OptionMode {
+    const char* name;
+    bool numbersOnDaubs;
+    bool boldMarks;
+};
+class DaubApartTest : public CellLegibilityTest,
+                      public ::testing::WithParamInterface<OptionMode> {};
+
+TEST_P(DaubApartTest, ADaubStandsApartFromAnUndaubedCellForEveryVision) {
+    User::Instance()->numbersOnDaubs = GetParam().numbersOnDaubs;
+    User::Instance()->boldMarks = GetParam().boldMarks;
     startRound(1);
     show(0, 0, CellKind::kNone, false);
     show(0, 6, CellKind::kNone, true);
@@ -203,6 +228,35 @@ TEST_F(CellLegibilityTest, WithNumbersOnDaubsADaubStandsApartFromAnUndaubedCellF
         const double ratio = contrast(seenLuminance(frame, 0, 0, vision.matrix),
                                       seenLuminance(frame, 0, 6, vision.matrix));
         EXPECT_GE(ratio, 3.0) << vision.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DaubApartTest,
+                         ::testing::Values(OptionMode{"NumbersOnDaubs", true, false},
+                                           OptionMode{"BoldMarks", false, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// With bold marks, two marks differ by shape as well as by colour: for every pair and every
+// vision, at least 15 % of the badge's square differs between the two by 3:1 or more.
+TEST_F(CellLegibilityTest, BoldMarksStayApartFromEachOtherForEveryVision) {
+    User::Instance()->boldMarks = true;
+    startRound(1);
+    std::vector<std::pair<CellKind, fw::Image>> badges;
+    for (CellKind kind : kMarks) {
+        if (kind == CellKind::kNone) continue;
+        show(0, 0, kind, false);
+        badges.emplace_back(kind, drawRunningScene());
+    }
+    const fw::Vec2 corner = centreOf(0, 0) + fw::Vec2(-27, 27);
+    for (size_t a = 0; a < badges.size(); ++a) {
+        for (size_t b = a + 1; b < badges.size(); ++b) {
+            for (const Vision& vision : kVisions) {
+                const double share =
+                    shareApart(badges[a].second, badges[b].second, corner, vision.matrix);
+                EXPECT_GE(share, 0.15) << "marks " << int(badges[a].first) << " and "
+                                       << int(badges[b].first) << ", " << vision.name;
+            }
+        }
     }
 }
 

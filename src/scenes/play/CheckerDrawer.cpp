@@ -2,6 +2,7 @@
 #include "scenes/play/CheckerDrawer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/BingoBall.h"
@@ -27,13 +28,17 @@
 namespace {
 
 constexpr float kNumberScale = 0.5f;
-// Bold marks: a badge at the cell's upper left corner, outlined in the house's dark blue.
+// Bold marks: a badge at the cell's upper left corner, each mark with a silhouette and a letter
+// of its own, in the order of the engine's mark pictures.
 const fw::Vec2 kBoldMarkCorner(-27, 27);
-constexpr float kBoldMarkScale = 0.42f;
-constexpr float kBoldOutlineScale = 1.18f;
-constexpr fw::Color3B kBoldOutline{13, 59, 102};
-// When numbers stay on daubs: the plate under a daubed cell's number, and the daub drawn darker
-// so that a daubed cell stands apart from an undaubed one even when its number shows.
+constexpr float kBoldMarkScale = 0.37f;
+constexpr const char* kBoldMarks[] = {
+    "puzzle_bold.png",   "gem_bold.png",   "xp_bold.png",   "coins_bold.png", "chips_bold.png",
+    "2xPayout_bold.png", "box_bold.png",   "time_bold.png", "ball1_bold.png", "ball2_bold.png",
+    "ball3_bold.png",    "ball4_bold.png", "bingo_bold.png"};
+static_assert(std::size(kBoldMarks) == std::size(GameDataManager::propShadow));
+// When numbers stay on daubs: the plate under a daubed cell's number. With either option the
+// daub is drawn darker, so that a daubed cell stands apart from an undaubed one at a glance.
 constexpr fw::Color3B kDaubShade{150, 150, 150};
 constexpr fw::Size kDaubPlate(50, 32);
 constexpr fw::Color4B kDaubPlateColour{253, 252, 220, 235};
@@ -107,11 +112,11 @@ void CheckerDrawer::drawCell(int position) {
 
 void CheckerDrawer::drawMark(const BingoBall& cell, const CellNews& news, fw::Vec2 at) {
     if (_stage.marks == MarkShowing::kHidden || cell.kind == CellKind::kNone) return;
-    fw::Sprite* mark = PlayEffects::picture(shadowOf(cell.kind));
+    fw::Sprite* mark = PlayEffects::picture(markPicture(cell.kind));
     _cells->addChild(mark);
     const fw::Vec2 home = _stage.boldMarks ? at + kBoldMarkCorner : at;
     const uint8_t opacity = _stage.boldMarks ? 255 : PlayEffects::kMarkOpacity;
-    if (_stage.boldMarks) embolden(mark, shadowOf(cell.kind));
+    if (_stage.boldMarks) mark->setScale(kBoldMarkScale);
     if (_stage.marks == MarkShowing::kDealingIn) {
         mark->setPosition(home + fw::Vec2(0, PlayEffects::kRise));
         mark->runAction(fw::Sequence::create(fw::DelayTime::create(0.3f),
@@ -128,15 +133,10 @@ void CheckerDrawer::drawMark(const BingoBall& cell, const CellNews& news, fw::Ve
     }
 }
 
-// A bold mark: a small badge of the mark's own picture, whole, with a dark outline of its own
-// shape, in the cell's upper left corner where it never covers the number.
-void CheckerDrawer::embolden(fw::Sprite* mark, const char* picture) {
-    mark->setScale(kBoldMarkScale);
-    fw::Sprite* outline = PlayEffects::picture(picture);
-    outline->setColor(kBoldOutline);
-    outline->setScale(kBoldOutlineScale);
-    outline->setPosition(mark->getContentSize().width / 2, mark->getContentSize().height / 2);
-    mark->addChild(outline, -1);
+// A bold mark is a small badge in the cell's upper left corner, where it never covers the
+// number; otherwise the mark's faint picture lies behind the number.
+const char* CheckerDrawer::markPicture(CellKind kind) const {
+    return _stage.boldMarks ? kBoldMarks[idOf(kind)] : shadowOf(kind);
 }
 
 void CheckerDrawer::drawNumber(int position, const CellNews& news, fw::Vec2 at) {
@@ -168,7 +168,7 @@ void CheckerDrawer::drawDaub(int position, const CellNews& news, fw::Vec2 at) {
                                  : fw::Sprite::create(*_stage.daubPicture);
     daub->setPosition(at);
     _cells->addChild(daub);
-    if (_stage.numbersOnDaubs) daub->setColor(kDaubShade);
+    if (_stage.numbersOnDaubs || _stage.boldMarks) daub->setColor(kDaubShade);
     // The free centre was never called: it has no number to keep.
     if (_stage.numbersOnDaubs && position != GameDataManager::kFreeCell)
         drawNumberOnDaub(position, at);

@@ -54,7 +54,7 @@ private:
     void bindBingoButton();
     void drawCell(int position);
     void drawMark(const BingoBall& cell, const CellNews& news, fw::Vec2 at);
-    void embolden(fw::Sprite* mark, const char* picture);
+    const char* markPicture(CellKind kind) const;
     void drawNumber(int position, const CellNews& news, fw::Vec2 at);
     void addTouchArea(int index, fw::Vec2 at);
     void drawDaub(int position, const CellNews& news, fw::Vec2 at);
