@@ -168,6 +168,9 @@ TEST_F(DesktopInputTest, TheFocusKeysAndAGamepadsButtonsBecomeTheirKeyCodes) {
     guide.type = SDL_CONTROLLERBUTTONDOWN;
     guide.cbutton.button = SDL_CONTROLLER_BUTTON_GUIDE;
     EXPECT_FALSE(send(guide)) << "a button that means nothing to the game";
+    EXPECT_TRUE(key(SDL_KEYDOWN, SDLK_DOWN, 1)) << "a held arrow goes on moving the focus";
+    expected.push_back(fw::KeyCode::Down);
+    EXPECT_FALSE(key(SDL_KEYDOWN, SDLK_RETURN, 1)) << "a held Enter presses once";
     SDL_Event added{};
     added.type = SDL_CONTROLLERDEVICEADDED;
     added.cdevice.which = 99;
