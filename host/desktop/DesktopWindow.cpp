@@ -107,7 +107,11 @@ void DesktopWindow::run(fw::Scene* firstScene) {
     while (_running) {
         waitUntil(due);
         if (!_running) break;
-        director->mainLoop();
+        if (!_frameStep) {
+            director->mainLoop();
+        } else if (!_frameStep()) {
+            break;
+        }
         const auto interval = static_cast<uint64_t>(director->getAnimationInterval() * 1e6);
         due += interval;
         // After a stall (a dragged window, a slow frame) start counting afresh.
@@ -135,6 +139,7 @@ void DesktopWindow::handle(const SDL_Event& event) {
         handleWindowEvent(event);
         return;
     }
+    if (!_liveInput) return;
     fw::Director* director = fw::Director::getInstance();
     if (director->getView() != nullptr) {
         _input.handle(event, *director->getView(), *director->getInputQueue());
@@ -153,12 +158,12 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event) {
             fw::Renderer::current().invalidate();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!_minimised) _lifecycle.enterBackground();
+            if (!_minimised && _liveInput) _lifecycle.enterBackground();
             _minimised = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (_minimised) _lifecycle.enterForeground();
+            if (_minimised && _liveInput) _lifecycle.enterForeground();
             _minimised = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:

@@ -88,6 +88,11 @@ void ScriptRunner::registerCommand(const std::string& name, Command command) {
     _commands[name] = std::move(command);
 }
 
+const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) const {
+    const auto found = _commands.find(name);
+    return found == _commands.end() ? nullptr : &found->second;
+}
+
 void ScriptRunner::registerBuiltIns() {
     using Words = const std::vector<std::string>&;
     registerCommand("wait", [this](Words w, const std::string&) { return wait(w); });

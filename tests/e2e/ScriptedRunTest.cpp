@@ -179,6 +179,44 @@ TEST_F(ScriptedRunTest, LevelUpsLeftByAnEarlyExitArePaidOnTheMapAndSurviveAResta
     EXPECT_EQ(dump("restarted.json")["settings"]["levelUpPending"], 0);
 }
 
+// The visible text of the node named `name`, or "".
+std::string visibleText(const nlohmann::json& node, const std::string& name) {
+    if (node.value("name", "") == name && node.value("visible", false))
+        return node.value("text", "");
+    for (const auto& child : node.value("children", nlohmann::json::array())) {
+        const std::string text = visibleText(child, name);
+        if (!text.empty()) return text;
+    }
+    return "";
+}
+
+nlohmann::json statisticsKeys(const nlohmann::json& settings) {
+    nlohmann::json keys = nlohmann::json::object();
+    for (const auto& [key, value] : settings.items())
+        if (key.rfind("stats", 0) == 0) keys[key] = value;
+    return keys;
+}
+
+// Rounds played through the screens, then a restart on the same data folder: the profile reads
+// the counters back, its next saves keep them, and the statistics popup shows them.
+TEST_F(ScriptedRunTest, TheStatisticsSurviveARestartAndShowInTheirPopup) {
+    ASSERT_EQ(play("wait 8\nplay-session 3\ndump played\n", "--set guideIndex=8 --seed 5"), 0)
+        << log();
+    const nlohmann::json played = statisticsKeys(dump("played.json")["settings"]);
+    ASSERT_EQ(played.value("statsRounds", 0), 3);
+    ASSERT_GT(played.value("statsChipsSpent:bet", 0), 0);
+    // Each flip of the effects switch saves the whole profile.
+    ASSERT_EQ(play("wait 8\npress 27\nwait 1\npress 100/1\nwait 0.2\npress 100/1\nwait 0.2\n"
+                   "press stats\nwait 1\ndump restarted\n"),
+              0)
+        << log();
+    const nlohmann::json restarted = dump("restarted.json");
+    EXPECT_EQ(statisticsKeys(restarted["settings"]), played);
+    EXPECT_TRUE(holds(restarted["scene"], "PlayerStatsPopup"));
+    EXPECT_EQ(visibleText(restarted["scene"], "figure1"), "3");
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
 TEST_F(ScriptedRunTest, AFiveStarPrizeAtTheRoundsStartShowsOverThePlayScreenAndPaysOnce) {
     ASSERT_EQ(play(scriptFile("star-prize.script"),
                    "--set guideIndex=8 --set chapter1BonusStars=5 --set chapter1BonusPot=10900"),
