@@ -12,6 +12,7 @@
 #include "framework/base/Scheduler.h"
 #include "framework/render/Image.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/PreparedPicture.h"
 #include "framework/resources/TextureCache.h"
 
 namespace fw {
@@ -31,27 +32,22 @@ struct FrameShare {
     unsigned long frame = 0;
     size_t pixels = 0;
 
-    size_t left(size_t budget) {
+    size_t made() {
         const unsigned long now = Director::getInstance()->getTotalFrames();
         if (now != frame) {
             frame = now;
             pixels = 0;
         }
-        return pixels < budget ? budget - pixels : 0;
+        return pixels;
     }
 } g_frameShare;
-
-struct DecodedPicture {
-    Image image;
-    std::vector<uint8_t> alpha;
-};
 
 }  // namespace
 
 // What the workers share with the main thread: the paths to decode (read only), the next one
-// to take, and the decoded pictures handed back, all under the lock. A worker takes a path only
-// while fewer than kMaxHeld pictures are taken and not yet collected, so a preload never holds
-// more decoded pixels than that, however many pictures it has.
+// to take, and the prepared pictures handed back, all under the lock. A path is taken only while
+// fewer than kMaxHeld pictures are taken and not yet collected, so a preload never holds more
+// prepared pixels than that, however many pictures it has.
 struct ResourcePreload::Work {
     std::vector<std::string> paths;
     std::mutex lock;
@@ -59,27 +55,31 @@ struct ResourcePreload::Work {
     size_t next = 0;
     size_t held = 0;
     bool stopping = false;
-    std::vector<std::optional<DecodedPicture>> decoded;  // by path; moved out by the main thread
+    std::vector<std::optional<PreparedPicture>> decoded;  // by path; moved out by the main thread
     std::vector<bool> ready;
 
     void decodeAll() {
-        for (auto index = take(); index; index = take()) {
-            DecodedPicture picture;
-            const bool read = picture.image.loadFile(paths[*index]);
-            if (read) picture.alpha = Texture2D::alphaPlaneOf(picture.image);
-            std::lock_guard<std::mutex> hold(lock);
-            if (read) decoded[*index] = std::move(picture);
-            ready[*index] = true;
-            changed.notify_all();
-        }
+        for (auto index = take(true); index; index = take(true))
+            decode(*index);
     }
 
-    std::optional<size_t> take() {
+    // The next path to decode; when `wait`, once there is room for it.
+    std::optional<size_t> take(bool wait) {
         std::unique_lock<std::mutex> hold(lock);
-        changed.wait(hold, [this] { return stopping || held < kMaxHeld; });
-        if (stopping || next >= paths.size()) return std::nullopt;
+        if (wait) changed.wait(hold, [this] { return stopping || held < kMaxHeld; });
+        if (stopping || held >= kMaxHeld || next >= paths.size()) return std::nullopt;
         ++held;
         return next++;
+    }
+
+    void decode(size_t index) {
+        Image image;
+        const bool read = image.loadFile(paths[index]);
+        PreparedPicture picture = read ? PreparedPicture::of(image) : PreparedPicture();
+        std::lock_guard<std::mutex> hold(lock);
+        if (read) decoded[index] = std::move(picture);
+        ready[index] = true;
+        changed.notify_all();
     }
 };
 
@@ -128,23 +128,26 @@ void ResourcePreload::startWorkers() {
     for (size_t i = 0; i < count; ++i)
         _workers.emplace_back([work = _work] { work->decodeAll(); });
     Director::getInstance()->getScheduler()->schedule(
-        [this](float) { g_frameShare.pixels += collect(g_frameShare.left(kPixelsPerFrame)); }, this,
-        0, false, kCollectKey);
+        [this](float) { g_frameShare.pixels += collect(g_frameShare.made(), kPixelsPerFrame); },
+        this, 0, false, kCollectKey);
 }
 
 bool ResourcePreload::isDone() const {
     return _pending == 0;
 }
 
-size_t ResourcePreload::collect(size_t pixelBudget) {
-    std::vector<std::pair<std::string, DecodedPicture>> arrived;
+size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
+    std::vector<std::pair<std::string, PreparedPicture>> arrived;
     size_t pixels = 0;
     {
         std::lock_guard<std::mutex> hold(_work->lock);
-        for (size_t i = 0; i < _work->paths.size() && pixels < pixelBudget; ++i) {
+        for (size_t i = 0; i < _work->paths.size(); ++i) {
             if (!_work->ready[i] || _work->paths[i].empty()) continue;
             if (_work->decoded[i]) {
-                pixels += _work->decoded[i]->alpha.size();
+                const size_t size = _work->decoded[i]->alpha.size();
+                const size_t made = madeThisFrame + pixels;
+                if (made > 0 && made + size > pixelBudget) continue;  // for a later frame
+                pixels += size;
                 arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
             }
             _work->decoded[i].reset();
@@ -157,10 +160,8 @@ size_t ResourcePreload::collect(size_t pixelBudget) {
     TextureCache* cache = TextureCache::getInstance();
     for (auto& [path, picture] : arrived) {
         Texture2D* texture = cache->getTextureForKey(path);
-        if (texture == nullptr)
-            texture = cache->addImage(picture.image, path, std::move(picture.alpha));
+        if (texture == nullptr) texture = cache->addPicture(std::move(picture), path);
         if (texture != nullptr) _kept.emplace_back(texture);
-        picture = DecodedPicture();  // its pixels are in the texture now
     }
     if (_pending == 0) Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
     return pixels;
@@ -188,10 +189,15 @@ void ResourcePreload::stopWorkers() {
     _workers.clear();
 }
 
+// The waiting thread decodes beside the workers while there is room, else waits for theirs.
 void ResourcePreload::finishNow() {
     while (_pending > 0) {
-        waitForDecoded();
-        collect(SIZE_MAX);
+        if (const auto index = _work->take(false)) {
+            _work->decode(*index);
+        } else {
+            waitForDecoded();
+        }
+        collect(0, SIZE_MAX);
     }
     stopWorkers();
 }

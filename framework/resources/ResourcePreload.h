@@ -1,6 +1,6 @@
-// Pictures a screen will need, decoded ahead on worker threads (their alpha planes too): decoded
-// pictures become textures on the main thread at the start of the following frames (the
-// renderer is not shared), about a full-window picture's worth a frame so that no frame takes
+// Pictures a screen will need, decoded and prepared ahead on worker threads: prepared pictures
+// become textures on the main thread at the start of the following frames (the
+// renderer is not shared), a quarter of a million pixels a frame so that no frame takes
 // them all at once, and go into the texture cache. While the preload lives it keeps its textures,
 // so a picture the cache lets go of (a celebration that frees its pictures when it ends) comes back
 // from it instead of being decoded again on the main thread.
@@ -22,8 +22,8 @@ public:
     // Worker threads at most, whatever the number of pictures.
     static constexpr size_t kMaxWorkers = 4;
     // Pixels made into textures a frame at most (a bigger picture still goes, on its own).
-    static constexpr size_t kPixelsPerFrame = 1334 * 750;
-    // Pictures being decoded or decoded and not yet textures, at most.
+    static constexpr size_t kPixelsPerFrame = 512 * 512;
+    // Pictures being decoded or prepared and not yet textures, at most.
     static constexpr size_t kMaxHeld = kMaxWorkers;
 
     // Starts at once with the pictures found through the search paths (missing ones are warned
@@ -35,7 +35,8 @@ public:
 
     // Every picture is a texture.
     bool isDone() const;
-    // Makes each remaining texture as its picture is decoded, until all are in.
+    // Decodes beside the workers while there is room, and makes each remaining texture as its
+    // picture is ready, until all are in.
     void finishNow();
     // The texture a living preload holds for this full path, or nullptr.
     static Texture2D* find(const std::string& fullPath);
@@ -47,10 +48,11 @@ public:
 private:
     struct Work;
     void startWorkers();
-    // Makes textures of the pictures decoded so far, up to `pixelBudget` (main thread); answers
-    // the pixels made.
-    size_t collect(size_t pixelBudget);
-    // Blocks until a decoded picture waits to be collected.
+    // Makes textures of the pictures prepared so far (main thread) while the frame's pixels stay
+    // within `pixelBudget`, or of one picture when the frame has made none; answers the pixels
+    // made.
+    size_t collect(size_t madeThisFrame, size_t pixelBudget);
+    // Blocks until a prepared picture waits to be collected.
     void waitForDecoded();
     void stopWorkers();
 

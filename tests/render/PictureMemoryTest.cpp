@@ -1,7 +1,6 @@
 // Pictures travel from file to texture without a spare full copy of their pixels: every stored
-// layout still decodes to the same straight RGBA, a picture larger than one upload band draws
-// whole, and a preload holding few pictures at a time still makes all of them, or stops at once
-// when it is let go.
+// layout still decodes to the same straight RGBA, and a preload holding few pictures at a time
+// still makes all of them, or stops at once when it is let go.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,8 +12,6 @@
 #include "RenderTest.h"
 #include "framework/resources/ResourcePreload.h"
 #include "framework/resources/TextureCache.h"
-#include "framework/scene/Scene.h"
-#include "framework/scene/Sprite.h"
 
 namespace fwtest {
 namespace {
@@ -25,12 +22,6 @@ constexpr fw::Color4B kGone{0, 0, 0, 0};
 
 class PictureMemoryTest : public RenderTest {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        scene = fw::Scene::create();
-        runScene(scene);
-    }
-
     // Writes a 2 x 1 PNG of `format`, its left pixel red and its right one blue, the way other
     // tools store pictures.
     std::string writeStored(const std::string& name, Uint32 format) {
@@ -51,8 +42,6 @@ protected:
         writeText(name, std::string(bytes.begin(), bytes.end()));
         return dataDirectory().path() + "/" + name;
     }
-
-    fw::Scene* scene = nullptr;
 };
 
 // The same 2 x 1 picture, red and blue, with a transparency chunk that makes blue the colour key:
@@ -88,26 +77,6 @@ TEST_F(PictureMemoryTest, EveryStoredLayoutDecodesToStraightRgba) {
         EXPECT_EQ(image.pixel(1, 0).a, right.a) << path;
         if (right.a != 0) EXPECT_EQ(image.pixel(1, 0), right) << path;
     }
-}
-
-// 600 x 600 pixels are 1.4 MB, more than one band: the rows of every band arrive in place.
-TEST_F(PictureMemoryTest, APictureLargerThanOneUploadBandDrawsWhole) {
-    fw::Image picture(600, 600, kRed);
-    for (int y = 300; y < 600; ++y) {
-        for (int x = 0; x < 600; ++x)
-            picture.setPixel(x, y, kBlue);
-    }
-    writeImage("tall.png", picture);
-    fw::Sprite* sprite = fw::Sprite::create("tall.png");
-    sprite->setAnchorPoint({0, 0});
-    sprite->setPosition(0, 0);
-    scene->addChild(sprite);
-    const fw::Image frame = drawRunningScene();
-    // Design y goes up: the picture's first rows are at the top.
-    for (const float y : {1.0f, 150.0f, 299.0f})
-        EXPECT_TRUE(near(pixelAt(frame, 300, y), kBlue)) << y;
-    for (const float y : {301.0f, 450.0f, 598.0f})
-        EXPECT_TRUE(near(pixelAt(frame, 300, y), kRed)) << y;
 }
 
 TEST_F(PictureMemoryTest, APreloadOfManyPicturesMakesEveryOneOrStopsWhenLetGo) {

@@ -18,9 +18,6 @@ namespace {
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Bytes R, G, B, A in memory, whatever the machine's byte order.
 constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_RGBA32;
-// A picture goes up in bands of rows converted through a scratch buffer of at most this size,
-// so the largest sheet costs no second full copy of its pixels.
-constexpr size_t kUploadBandBytes = 1 << 20;
 
 // GL emulated on the processor: SDL's own rasteriser into the window does the same work for
 // less, and can show just the parts of the window that changed.
@@ -114,28 +111,24 @@ unsigned long SdlRenderer::serialOf(TextureHandle handle) const {
     return _serials[handle - 1];
 }
 
-TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || rgba == nullptr) return kNoTexture;
+std::vector<uint8_t> SdlRenderer::texturePixelsOf(const Image& image) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(image.width()) * image.height() * 4);
+    if (pixels.empty()) return pixels;
+    SDL_ConvertPixels(image.width(), image.height(), kImageFormat, image.data(), image.width() * 4,
+                      kTextureFormat, pixels.data(), image.width() * 4);
+    return pixels;
+}
+
+TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* pixels) {
+    if (width <= 0 || height <= 0 || pixels == nullptr) return kNoTexture;
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         Log::warning("render", std::string("SDL_CreateTexture: ") + SDL_GetError());
         return kNoTexture;
     }
-    upload(texture, width, height, rgba);
+    SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
     return store(texture);
-}
-
-void SdlRenderer::upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba) {
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    const int bandRows = static_cast<int>(std::max<size_t>(1, kUploadBandBytes / rowBytes));
-    _convert.resize(rowBytes * std::min(bandRows, height));
-    for (int top = 0; top < height; top += bandRows) {
-        const SDL_Rect band{0, top, width, std::min(bandRows, height - top)};
-        SDL_ConvertPixels(width, band.h, kImageFormat, rgba + rowBytes * top, width * 4,
-                          kTextureFormat, _convert.data(), width * 4);
-        SDL_UpdateTexture(texture, &band, _convert.data(), width * 4);
-    }
 }
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {

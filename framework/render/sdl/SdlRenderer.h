@@ -30,7 +30,9 @@ public:
     ~SdlRenderer() override;
 
     const char* name() const override { return "sdl"; }
-    TextureHandle createTexture(int width, int height, const uint8_t* rgba) override;
+    // The image's pixels in the textures' format (see Renderer::texturePixelsOf).
+    static std::vector<uint8_t> texturePixelsOf(const Image& image);
+    TextureHandle createTexture(int width, int height, const uint8_t* pixels) override;
     TextureHandle createTarget(int width, int height) override;
     void destroyTexture(TextureHandle texture) override;
     size_t liveTextureCount() const override;
@@ -69,8 +71,6 @@ private:
     };
 
     TextureHandle store(SDL_Texture* texture);
-    // Fills a texture with straight RGBA rows, band by band.
-    void upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
     SDL_Texture* textureFor(TextureHandle handle) const;
     unsigned long serialOf(TextureHandle handle) const;
     Mapping outputMapping() const;
@@ -115,8 +115,6 @@ private:
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
-    // The band of a picture being uploaded, in the texture's format.
-    std::vector<uint8_t> _convert;
     std::vector<Vertex> _inside;
 };
 
