@@ -75,7 +75,9 @@ TEST_F(PictureMemoryTest, EveryStoredLayoutDecodesToStraightRgba) {
         ASSERT_EQ(image.width(), 2) << path;
         EXPECT_EQ(image.pixel(0, 0), kRed) << path;
         EXPECT_EQ(image.pixel(1, 0).a, right.a) << path;
-        if (right.a != 0) EXPECT_EQ(image.pixel(1, 0), right) << path;
+        if (right.a != 0) {
+            EXPECT_EQ(image.pixel(1, 0), right) << path;
+        }
     }
 }
 
