@@ -108,7 +108,7 @@ bool StoreSnapshot::write(const std::string& path, const std::string& bytes, std
     }
     // The bytes may be anything: check them before a file is made from them.
     if (!passesIntegrityCheck(memory.get())) {
-        error = "the copy is not a sound database";
+        error = "the bytes are not a sound database";
         return false;
     }
     const Connection file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

@@ -105,7 +105,7 @@ TEST_F(RecordReplayTest, ADamagedStoreIsRecordedAsNoneAndTheRunReplaysAsTheGameG
               fwtest::storeContents(folder.file("data/settings.db")));
 }
 
-TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
+TEST_F(RecordReplayTest, ATornRecordingABadStoreCopyOrAStoreInTheWayIsRefused) {
     ASSERT_EQ(
         script("wait 1\ntap 20 20\nwait 1\n", "recorded", "--record " + folder.file("run.jsonl")),
         0)
@@ -115,6 +115,13 @@ TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
     EXPECT_EQ(replay("torn.jsonl", "torn"), 2);
     EXPECT_NE(text("torn.log").find("cannot replay"), std::string::npos) << text("torn.log");
     EXPECT_NE(text("torn.log").find("is cut short"), std::string::npos) << text("torn.log");
+
+    std::string badStore = whole;
+    badStore.replace(badStore.find("\"store\":null"), 12, "\"store\":\"U1FMaXRlIGZvcm1hdCAzAA==\"");
+    std::ofstream(folder.file("bad-store.jsonl")) << badStore;
+    EXPECT_EQ(replay("bad-store.jsonl", "bad-store"), 2);
+    EXPECT_NE(text("bad-store.log").find("its store copy cannot be made"), std::string::npos)
+        << text("bad-store.log");
 
     std::filesystem::create_directories(folder.file("taken/data"));
     std::ofstream(folder.file("taken/data/settings.db")) << "the player's own";
