@@ -182,6 +182,23 @@ void BM_GalleryFrame(benchmark::State& state) {
     reportFrames(state);
 }
 
+// Making the texture of a decoded 1024 x 1024 picture: the main thread's share of a picture
+// decoded ahead.
+void BM_TextureOfADecodedPicture(benchmark::State& state) {
+    Stage stage;
+    fw::Image image(1024, 1024);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x)
+            image.setPixel(x, y,
+                           {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90,
+                            static_cast<uint8_t>(x ^ y)});
+    for (auto _ : state) {
+        fw::RefPtr<fw::Texture2D> texture = fw::create<fw::Texture2D>();
+        benchmark::DoNotOptimize(texture->initWithImage(image));
+    }
+}
+BENCHMARK(BM_TextureOfADecodedPicture)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_Offscreen2000SpritesOneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdl2000SpritesOneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Offscreen2000SpritesFourTexturesMixed)->Unit(benchmark::kMillisecond);

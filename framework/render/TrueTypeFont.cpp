@@ -40,6 +40,12 @@ Image imageOf(SDL_Surface* surface) {
     return packed;
 }
 
+TTF_Font* openTtf(const std::string& path, int pixelSize) {
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
+}
+
 }  // namespace
 
 TrueTypeFont* TrueTypeFont::open(const std::string& fullPath, int pixelSize) {
@@ -50,13 +56,12 @@ TrueTypeFont* TrueTypeFont::open(const std::string& fullPath, int pixelSize) {
         Log::warning("font", std::string("TTF_Init: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = fullPath.empty() ? nullptr : TTF_OpenFont(fullPath.c_str(), pixelSize);
+    TTF_Font* font = openTtf(fullPath, pixelSize);
     if (font == nullptr) {
         Log::warning("font", "cannot open font \"" + fullPath + "\"");
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    auto* opened = new TrueTypeFont(font);
+    auto* opened = new TrueTypeFont(font, fullPath, pixelSize);
     fonts[key].reset(opened);
     return opened;
 }
@@ -68,7 +73,19 @@ void TrueTypeFont::closeAll() {
 }
 
 TrueTypeFont::~TrueTypeFont() {
+    for (const auto& [width, font] : _outlined) {
+        if (font != nullptr) TTF_CloseFont(ttf(font));
+    }
     TTF_CloseFont(ttf(_font));
+}
+
+void* TrueTypeFont::outlinedFont(int outlineWidth) const {
+    const auto found = _outlined.find(outlineWidth);
+    if (found != _outlined.end()) return found->second;
+    TTF_Font* font = openTtf(_path, _pixelSize);
+    if (font != nullptr) TTF_SetFontOutline(font, outlineWidth);
+    _outlined[outlineWidth] = font;
+    return font;
 }
 
 float TrueTypeFont::lineHeight() const {
@@ -88,10 +105,11 @@ Image TrueTypeFont::renderLine(const std::string& line, Color4B color, int outli
     Image text =
         imageOf(TTF_RenderUTF8_Blended(font, line.c_str(), {color.r, color.g, color.b, color.a}));
     if (outlineWidth <= 0 || text.empty()) return text;
-    TTF_SetFontOutline(font, outlineWidth);
-    Image outlined = imageOf(TTF_RenderUTF8_Blended(
-        font, line.c_str(), {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a}));
-    TTF_SetFontOutline(font, 0);
+    TTF_Font* outlineFont = ttf(outlinedFont(outlineWidth));
+    if (outlineFont == nullptr) return text;
+    Image outlined = imageOf(
+        TTF_RenderUTF8_Blended(outlineFont, line.c_str(),
+                               {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a}));
     if (outlined.empty()) return text;
     outlined.blendFrom(text, outlineWidth, outlineWidth);
     return outlined;

@@ -1,9 +1,12 @@
 // A TrueType font at one pixel size, opened with SDL2_ttf: it measures lines of UTF-8 text and
 // renders them into pictures, with an outline of a given width and colour. Fonts stay open,
-// shared by every label of the same file and size, until closeAll().
+// shared by every label of the same file and size, until closeAll(). Each outline width has a
+// font of its own, so that no glyph cache is flushed by switching outlines between renders.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "framework/base/Color.h"
 #include "framework/render/Image.h"
@@ -28,8 +31,15 @@ public:
                      Color4B outlineColor) const;
 
 private:
-    explicit TrueTypeFont(void* font) : _font(font) {}
+    TrueTypeFont(void* font, std::string path, int pixelSize)
+        : _font(font), _path(std::move(path)), _pixelSize(pixelSize) {}
+    // The font drawing outlines of this width, opened on first use; nullptr when it cannot be.
+    void* outlinedFont(int outlineWidth) const;
+
     void* _font;  // TTF_Font
+    std::string _path;
+    int _pixelSize;
+    mutable std::map<int, void*> _outlined;  // TTF_Font by outline width
 };
 
 }  // namespace fw

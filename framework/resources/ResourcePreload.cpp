@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -25,6 +26,26 @@ std::vector<ResourcePreload*>& livingPreloads() {
 
 bool g_decodeBeforeGoingOn = false;
 
+// The pixels made into textures so far in the running frame, by every preload together.
+struct FrameShare {
+    unsigned long frame = 0;
+    size_t pixels = 0;
+
+    size_t left(size_t budget) {
+        const unsigned long now = Director::getInstance()->getTotalFrames();
+        if (now != frame) {
+            frame = now;
+            pixels = 0;
+        }
+        return pixels < budget ? budget - pixels : 0;
+    }
+} g_frameShare;
+
+struct DecodedPicture {
+    Image image;
+    std::vector<uint8_t> alpha;
+};
+
 }  // namespace
 
 // What the workers share with the main thread: the paths to decode (read only), the next one
@@ -33,15 +54,16 @@ struct ResourcePreload::Work {
     std::vector<std::string> paths;
     std::atomic<size_t> next{0};
     std::mutex lock;
-    std::vector<std::optional<Image>> decoded;  // by path; moved out by the main thread
+    std::vector<std::optional<DecodedPicture>> decoded;  // by path; moved out by the main thread
     std::vector<bool> ready;
 
     void decodeAll() {
         for (size_t i = next++; i < paths.size(); i = next++) {
-            Image image;
-            const bool read = image.loadFile(paths[i]);
+            DecodedPicture picture;
+            const bool read = picture.image.loadFile(paths[i]);
+            if (read) picture.alpha = Texture2D::alphaPlaneOf(picture.image);
             std::lock_guard<std::mutex> hold(lock);
-            if (read) decoded[i] = std::move(image);
+            if (read) decoded[i] = std::move(picture);
             ready[i] = true;
         }
     }
@@ -91,34 +113,40 @@ void ResourcePreload::startWorkers() {
         std::min({kMaxWorkers, _pending, std::max<size_t>(1, std::thread::hardware_concurrency())});
     for (size_t i = 0; i < count; ++i)
         _workers.emplace_back([work = _work] { work->decodeAll(); });
-    Director::getInstance()->getScheduler()->schedule([this](float) { collect(); }, this, 0, false,
-                                                      kCollectKey);
+    Director::getInstance()->getScheduler()->schedule(
+        [this](float) { g_frameShare.pixels += collect(g_frameShare.left(kPixelsPerFrame)); }, this,
+        0, false, kCollectKey);
 }
 
 bool ResourcePreload::isDone() const {
     return _pending == 0;
 }
 
-void ResourcePreload::collect() {
-    std::vector<std::pair<std::string, Image>> arrived;
+size_t ResourcePreload::collect(size_t pixelBudget) {
+    std::vector<std::pair<std::string, DecodedPicture>> arrived;
+    size_t pixels = 0;
     {
         std::lock_guard<std::mutex> hold(_work->lock);
-        for (size_t i = 0; i < _work->paths.size(); ++i) {
+        for (size_t i = 0; i < _work->paths.size() && pixels < pixelBudget; ++i) {
             if (!_work->ready[i] || _work->paths[i].empty()) continue;
-            if (_work->decoded[i])
+            if (_work->decoded[i]) {
+                pixels += _work->decoded[i]->alpha.size();
                 arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
+            }
             _work->decoded[i].reset();
             _work->paths[i].clear();  // collected
             --_pending;
         }
     }
     TextureCache* cache = TextureCache::getInstance();
-    for (const auto& [path, image] : arrived) {
+    for (auto& [path, picture] : arrived) {
         Texture2D* texture = cache->getTextureForKey(path);
-        if (texture == nullptr) texture = cache->addImage(image, path);
+        if (texture == nullptr)
+            texture = cache->addImage(picture.image, path, std::move(picture.alpha));
         if (texture != nullptr) _kept.emplace_back(texture);
     }
     if (_pending == 0) Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
+    return pixels;
 }
 
 void ResourcePreload::stopWorkers() {
@@ -130,7 +158,7 @@ void ResourcePreload::stopWorkers() {
 
 void ResourcePreload::finishNow() {
     stopWorkers();
-    collect();
+    collect(SIZE_MAX);
 }
 
 Texture2D* ResourcePreload::find(const std::string& fullPath) {

@@ -1,8 +1,9 @@
-// Pictures a screen will need, decoded ahead on worker threads: each decoded picture becomes a
-// texture on the main thread at the start of the next frame (the renderer is not shared) and
-// goes into the texture cache. While the preload lives it keeps its textures, so a picture the
-// cache lets go of (a celebration that frees its pictures when it ends) comes back from it
-// instead of being decoded again on the main thread.
+// Pictures a screen will need, decoded ahead on worker threads (their alpha planes too): decoded
+// pictures become textures on the main thread at the start of the following frames (the
+// renderer is not shared), about a full-window picture's worth a frame so that no frame takes
+// them all at once, and go into the texture cache. While the preload lives it keeps its textures,
+// so a picture the cache lets go of (a celebration that frees its pictures when it ends) comes back
+// from it instead of being decoded again on the main thread.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,8 @@ class ResourcePreload : public Ref {
 public:
     // Worker threads at most, whatever the number of pictures.
     static constexpr size_t kMaxWorkers = 4;
+    // Pixels made into textures a frame at most (a bigger picture still goes, on its own).
+    static constexpr size_t kPixelsPerFrame = 1334 * 750;
 
     // Starts at once with the pictures found through the search paths (missing ones are warned
     // about and skipped); those already in the cache are only kept.
@@ -42,8 +45,9 @@ public:
 private:
     struct Work;
     void startWorkers();
-    // Makes textures of the pictures decoded so far (main thread).
-    void collect();
+    // Makes textures of the pictures decoded so far, up to `pixelBudget` (main thread); answers
+    // the pixels made.
+    size_t collect(size_t pixelBudget);
     void stopWorkers();
 
     std::shared_ptr<Work> _work;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/render/Image.h"
 
@@ -14,17 +15,22 @@ Texture2D::~Texture2D() {
     }
 }
 
-bool Texture2D::initWithImage(const Image& image) {
+bool Texture2D::initWithImage(const Image& image, std::vector<uint8_t> alpha) {
     if (image.empty()) return false;
     _handle = Renderer::current().createTexture(image.width(), image.height(), image.data());
     if (_handle == kNoTexture) return false;
     _width = image.width();
     _height = image.height();
-    _alpha.resize(static_cast<size_t>(_width) * _height);
-    const uint8_t* pixels = image.data();
-    for (size_t i = 0; i < _alpha.size(); ++i)
-        _alpha[i] = pixels[i * 4 + 3];
+    _alpha = alpha.empty() ? alphaPlaneOf(image) : std::move(alpha);
     return true;
+}
+
+std::vector<uint8_t> Texture2D::alphaPlaneOf(const Image& image) {
+    std::vector<uint8_t> alpha(static_cast<size_t>(image.width()) * image.height());
+    const uint8_t* pixels = image.data();
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = pixels[i * 4 + 3];
+    return alpha;
 }
 
 bool Texture2D::initAsTarget(int pixelWidth, int pixelHeight) {

@@ -1,6 +1,8 @@
 // Textures by file name.
 #include "framework/resources/TextureCache.h"
 
+#include <utility>
+
 #include "framework/base/Log.h"
 #include "framework/render/Image.h"
 #include "framework/resources/FileUtils.h"
@@ -46,9 +48,10 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     return addImage(image, key);
 }
 
-Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key,
+                                  std::vector<uint8_t> alpha) {
     RefPtr<Texture2D> texture = fw::create<Texture2D>();
-    if (!texture || !texture->initWithImage(image)) {
+    if (!texture || !texture->initWithImage(image, std::move(alpha))) {
         Log::warning("texture", "cannot upload picture \"" + key + "\"");
         return nullptr;
     }

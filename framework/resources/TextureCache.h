@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/base/RefPtr.h"
 #include "framework/resources/Texture2D.h"
@@ -18,8 +19,9 @@ public:
     // The texture of the picture found through the search paths; nullptr (warned) when the file
     // is missing or unreadable.
     Texture2D* addImage(const std::string& filename);
-    // Keeps an image made in memory under `key`.
-    Texture2D* addImage(const Image& image, const std::string& key);
+    // Keeps an image made in memory under `key` (with its alpha plane when made already).
+    Texture2D* addImage(const Image& image, const std::string& key,
+                        std::vector<uint8_t> alpha = {});
     Texture2D* getTextureForKey(const std::string& key) const;
 
     void removeTexture(Texture2D* texture);

@@ -86,11 +86,15 @@ float alignedY(TextVAlignment alignment, float room, float height) {
     return std::round((room - height) * kShare[static_cast<int>(alignment)]);
 }
 
+}  // namespace
+
 struct TextBlock {
     std::vector<std::string> lines;
     float lineHeight = 0;
     Size size;  // lines and padding on every side
 };
+
+namespace {
 
 TextBlock blockOf(const std::string& text, float wrapWidth, float lineHeight, float padding,
                   const Measure& measure) {
@@ -241,6 +245,7 @@ void Label::setLineHeight(float height) {
 void Label::updateContent() {
     markDirty();
     _textTexture = nullptr;
+    _textToRender = false;
     _glyphs.clear();
     if (!_fntFile.empty()) {
         layoutBitmapFont();
@@ -249,20 +254,31 @@ void Label::updateContent() {
     }
 }
 
+// Measures the text and sizes the label; the picture is rendered when the label is next drawn,
+// so that a text set up in several steps, or changed twice in a frame, renders once.
 void Label::layoutTrueType() {
     TrueTypeFont* font = openFont(_fontFile, _fontSize);
     if (font == nullptr) {
         setContentSize(_dimensions);
         return;
     }
+    setContentSize(contentFor(_dimensions, trueTypeBlock(*font).size));
+    _textToRender = !_text.empty();
+}
+
+TextBlock Label::trueTypeBlock(const TrueTypeFont& font) const {
     const float outline = static_cast<float>(_outlineWidth);
     const float wrapWidth = _dimensions.width > 0 ? _dimensions.width - 2 * outline : 0;
-    const TextBlock block =
-        blockOf(_text, wrapWidth, _lineHeight > 0 ? _lineHeight : font->lineHeight(), outline,
-                [font](const std::string& s) { return font->measure(s); });
-    const Size content = contentFor(_dimensions, block.size);
-    setContentSize(content);
-    if (_text.empty()) return;
+    return blockOf(_text, wrapWidth, _lineHeight > 0 ? _lineHeight : font.lineHeight(), outline,
+                   [&font](const std::string& s) { return font.measure(s); });
+}
+
+void Label::renderTrueType() {
+    _textToRender = false;
+    TrueTypeFont* font = openFont(_fontFile, _fontSize);
+    if (font == nullptr) return;
+    const TextBlock block = trueTypeBlock(*font);
+    const Size content = getContentSize();
     RefPtr<Texture2D> texture = fw::create<Texture2D>();
     const Image image =
         renderBlock(*font, block, _hAlignment, _textColor, _outlineWidth, _outlineColor);
@@ -311,6 +327,7 @@ void Label::placeGlyphs(const std::string& line, Vec2 pen) {
 }
 
 void Label::draw(DrawContext& context, const AffineTransform& toWorld) {
+    prepareToDraw();
     const Color4B tint = displayedColor4B();
     if (_textTexture) {
         static const QuadUv kWhole{Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)};

@@ -16,6 +16,8 @@
 namespace fw {
 
 class BitmapFont;
+class TrueTypeFont;
+struct TextBlock;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
@@ -65,11 +67,18 @@ public:
     void setMaxLineWidth(float width) { setDimensions(width, _dimensions.height); }
     void setLineHeight(float height);
 
+    // Renders a changed TrueType text now instead of at the label's next draw.
+    void prepareToDraw() {
+        if (_textToRender) renderTrueType();
+    }
+
     void draw(DrawContext& context, const AffineTransform& toWorld) override;
 
 private:
     struct Glyph;
     void layoutTrueType();
+    TextBlock trueTypeBlock(const TrueTypeFont& font) const;
+    void renderTrueType();
     void layoutBitmapFont();
     // One line of bitmap-font glyphs from `pen` (left end of the line's top edge).
     void placeGlyphs(const std::string& line, Vec2 pen);
@@ -89,8 +98,10 @@ private:
     Size _dimensions;
     float _lineHeight = 0;
 
-    // TrueType: the whole text rendered into one texture, placed at _textRect.
+    // TrueType: the whole text rendered into one texture, placed at _textRect, when the label
+    // is drawn after a change.
     RefPtr<Texture2D> _textTexture;
+    bool _textToRender = false;
     Rect _textRect;
     // Bitmap font: one quad per glyph.
     std::vector<Glyph> _glyphs;

@@ -200,7 +200,47 @@ void readAnimations(LayoutTimeline* timeline, const json::Value& meta) {
     }
 }
 
+// The keys that name a node's pictures: files, unless the node says they are sprite frames.
+constexpr const char* kPictureKeys[] = {"picture",  "normal", "pressed",     "disabled",    "bar",
+                                        "progress", "ball",   "ballPressed", "ballDisabled"};
+
+void collectLayoutPictures(const std::string& layoutName, int nesting,
+                           std::vector<std::string>& found);
+
+void collectPictures(const json::Value& description, int level, int nesting,
+                     std::vector<std::string>& found) {
+    if (level > LayoutLoader::kMaxDepth) return;
+    if (json::text(description, "type") == "Layout") {
+        collectLayoutPictures(json::text(description, "layout"), nesting + 1, found);
+    } else if (json::text(description, "resType") != "frame") {
+        for (const char* key : kPictureKeys) {
+            const std::string picture = json::text(description, key);
+            if (!picture.empty()) found.push_back(picture);
+        }
+    }
+    for (const auto& child : json::array(description, "children"))
+        collectPictures(child, level + 1, nesting, found);
+}
+
+void collectLayoutPictures(const std::string& layoutName, int nesting,
+                           std::vector<std::string>& found) {
+    json::Value document;
+    if (nesting >= LayoutLoader::kMaxNesting || !readLayout(layoutName, document)) return;
+    collectPictures(json::object(document, "root"), 0, nesting, found);
+}
+
 }  // namespace
+
+std::vector<std::string> LayoutLoader::picturesOf(const std::string& layoutName) {
+    std::vector<std::string> found;
+    collectLayoutPictures(layoutName, 0, found);
+    std::vector<std::string> unique;
+    for (std::string& picture : found) {
+        if (std::find(unique.begin(), unique.end(), picture) == unique.end())
+            unique.push_back(std::move(picture));
+    }
+    return unique;
+}
 
 std::string LayoutLoader::layoutFileFor(const std::string& layoutName) {
     std::string stem = layoutName;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/LayoutTimeline.h"
@@ -21,6 +22,10 @@ public:
 
     static LayoutRoot* createNode(const std::string& layoutName);
     static LayoutTimeline* createTimeline(const std::string& layoutName);
+    // The picture files a layout's nodes name, nested layouts included (sprite frames of sheets
+    // are not files and are left out), in document order without repeats: what a screen built
+    // from it will decode, so that it can be decoded ahead.
+    static std::vector<std::string> picturesOf(const std::string& layoutName);
     // The file a layout name stands for: "gamePlay.csb" -> "layouts/gamePlay.layout.json".
     static std::string layoutFileFor(const std::string& layoutName);
 };

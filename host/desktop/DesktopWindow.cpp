@@ -30,6 +30,8 @@ uint64_t nowMicros() {
 DesktopWindow::~DesktopWindow() {
     fw::Renderer::uninstall();
     if (_window != nullptr) SDL_DestroyWindow(_window);
+    _input.closeGamepads();
+    if (_gamepadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -45,6 +47,9 @@ bool DesktopWindow::open() {
         return false;
     }
     _sdlStarted = true;
+    // Gamepads are welcome but not needed: without them the keyboard and the mouse play.
+    _gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!_gamepadsStarted) fw::Log::info("desktop", std::string("no gamepads: ") + SDL_GetError());
     SDL_Rect usable{0, 0, static_cast<int>(kDesignSize.width),
                     static_cast<int>(kDesignSize.height)};
     SDL_GetDisplayUsableBounds(0, &usable);

@@ -69,6 +69,7 @@ private:
     bool _running = false;
     bool _minimised = false;
     bool _sdlStarted = false;
+    bool _gamepadsStarted = false;
 };
 
 }  // namespace tidewick

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 
 #include "desktop/AppLifecycle.h"
 #include "desktop/DesktopServices.h"

@@ -1,8 +1,9 @@
-// A folder of the process's own, removed when it goes.
+// Makes the scratch folder with mkdtemp and removes it when done.
 #include "desktop/ScratchFolder.h"
 
-#include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace tidewick::host {

@@ -1,6 +1,6 @@
 // A folder of the process's own under the system's temporary folder, removed with everything in
-// it when the object goes: the economy report and the gallery work in one, and so does a replay
-// that is given no data folder, so that it never touches the player's own.
+// it when the object goes: the economy report, the odds table and the gallery work in one, and so
+// does a replay given no data folder, so that it never touches the player's own.
 #pragma once
 
 #include <string>

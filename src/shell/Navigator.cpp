@@ -2,6 +2,7 @@
 #include "shell/Navigator.h"
 
 #include "framework/base/Director.h"
+#include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Scene.h"
 #include "popups/EarnPrompt.h"
 #include "popups/ExitGame.h"
@@ -50,6 +51,10 @@ void Navigator::showBet(ChapterData* chapter) {
 
 void Navigator::showPlay(ChapterData* chapter) {
     show(PlayGameScene::createScene(chapter));
+}
+
+fw::ResourcePreload* Navigator::preloadResult(const ChapterData* chapter) {
+    return fw::ResourcePreload::create(ResultScene::pictures(chapter));
 }
 
 void Navigator::showResult() {

@@ -7,6 +7,7 @@ class ChapterData;
 
 namespace fw {
 class Node;
+class ResourcePreload;
 class Scene;
 }  // namespace fw
 
@@ -26,6 +27,9 @@ public:
     static void showBet(ChapterData* chapter);
     static void showPlay(ChapterData* chapter);
     static void showResult();
+    // The result screen's pictures of this chapter, decoding on workers from now on; the
+    // result screen finds them while the preload lives.
+    static fw::ResourcePreload* preloadResult(const ChapterData* chapter);
 
     // Adds a shop opened on `tab` over `parent`, at `zOrder`.
     static void openShop(fw::Node* parent, ShopTab tab, int zOrder = 0);

@@ -86,6 +86,10 @@ bool TopBar::holdsRequiredParts(const fw::Node* layout) {
     return fw::ui::RequiredNodes::check(layout, kLayoutName, parts);
 }
 
+std::vector<std::string> TopBar::pictures() {
+    return fw::ui::LayoutLoader::picturesOf(kLayoutName);
+}
+
 bool TopBar::init(Place place) {
     if (!fw::Node::init()) return false;
     _place = place;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/scene/Node.h"
 
@@ -45,6 +46,8 @@ public:
     bool holdsRequiredParts() const;
     // The same check on the layout alone, before any bar is made (nothing else is loaded).
     static bool layoutHoldsRequiredParts();
+    // The picture files a bar decodes, to decode them ahead.
+    static std::vector<std::string> pictures();
     // The loaded layout, and one of its parts by tag (nullptr when the layout failed to load).
     fw::Node* layout() const { return _layout; }
     fw::Node* part(int tag) const;

@@ -12,6 +12,8 @@ class CellNumberLabels {
 public:
     // The text of cell `cellIndex` showing `number`, made again only when the number changed.
     fw::Label* label(int cellIndex, int number);
+    // Makes and renders the text of a cell not shown yet, so that showing it later renders none.
+    void prepare(int cellIndex, int number) { label(cellIndex, number)->prepareToDraw(); }
     // Takes the card's texts out of its cell layer before the layer is rebuilt.
     void detach(int card);
 

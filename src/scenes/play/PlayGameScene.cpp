@@ -68,7 +68,7 @@ constexpr const char* kBallPictures[] = {"ball_b.png", "ball_i.png", "ball_n.png
                                          "ball_o.png"};
 constexpr const char* kBallLetters[] = {"b", "i", "n", "g", "o"};
 // Shown later in a round, so decoded ahead: the called balls, the big texts' font, the bingo
-// celebrations and the first-star tip's sheet.
+// celebrations, the first-star tip's sheet and the effects' label font.
 const std::vector<std::string> kPreloadedPictures = {"ball_b.png",
                                                      "ball_i.png",
                                                      "ball_n.png",
@@ -83,7 +83,10 @@ const std::vector<std::string> kPreloadedPictures = {"ball_b.png",
                                                      "bingo_ani_bg_2.png",
                                                      "bingo_ani_bg_3.png",
                                                      "bingo_ani_bg_4.png",
-                                                     "prompt_layer.png"};
+                                                     "prompt_layer.png",
+                                                     "xp.png"};
+// Cell numbers rendered ahead a frame during the deal-in (each takes some 40 microseconds).
+constexpr int kNumbersPreparedPerFrame = 6;
 constexpr int kPopupZOrder = 200;
 // The round clock's picture lies over the layout; the count-down's shade lies over both, under
 // the count-down's own big texts (100).
@@ -185,6 +188,7 @@ void PlayGameScene::wireButtons() {
     button(kNextButton)->addClickEventListener([this](fw::Ref* s) { nextBall(s); });
     button(kNextButton)->setContentSize(fw::Size(146, 146));
     button(kPageButton)->addClickEventListener([this](fw::Ref* s) { pageDown(s); });
+    wireKeys();
     const bool paged = engine().getCardCount() > 2;
     child(kPageButton)->setVisible(paged);
     child(kPageText)->setVisible(paged);
@@ -194,6 +198,21 @@ void PlayGameScene::wireButtons() {
     child(kTwoCardPanel)->setVisible(true);
     child(kBallDecoration)->runAction(fw::RepeatForever::create(fw::RotateBy::create(0.5f, 45)));
     _ballHome = child(kBallSprite)->getPosition();
+}
+
+// N calls the next ball, B claims the card nearest the focus, Page Down turns on as the page
+// button does and Page Up turns back; each works only while its button could be tapped.
+void PlayGameScene::wireKeys() {
+    child(kNextButton)->setKeyShortcut(fw::KeyCode::N);
+    child(kPageButton)->setKeyShortcut(fw::KeyCode::PageDown);
+    child(kPageButton)->setKeyShortcut(fw::KeyCode::PageUp, [this] { pageUp(nullptr); });
+    for (fw::Node* panel : {child(kTwoCardPanel), child(kOneCardPanel)}) {
+        for (fw::Node* place : panel->getChildren()) {
+            if (fw::Node* claim = place->getChildByTag(kBingoButton)) {
+                claim->setKeyShortcut(fw::KeyCode::B);
+            }
+        }
+    }
 }
 
 void PlayGameScene::addClockPicture() {
@@ -242,9 +261,23 @@ void PlayGameScene::waitForGuide() {
 // ---- deal-in and count-down ---------------------------------------------------------------
 
 void PlayGameScene::startPlayGame() {
+    _resultPreload = Navigator::preloadResult(_chapter);
     _countDownHold = engine().holdClock(HoldReason::kCountDown);
     User::Instance()->countRoundStarted();
     dealIn();
+    schedule([this](float) { prepareNumbers(); }, 0, "prepareNumbers");
+}
+
+// The numbers of every card, a few a frame, so that a page turned to for the first time
+// renders no text.
+void PlayGameScene::prepareNumbers() {
+    const int cells = engine().ballNum;
+    for (int done = 0; done < kNumbersPreparedPerFrame && _numbersPrepared < cells; ++done) {
+        if (const BingoBall* cell = engine().checkerBalls[_numbersPrepared].get())
+            _numbers.prepare(_numbersPrepared, cell->number);
+        ++_numbersPrepared;
+    }
+    if (_numbersPrepared >= cells) unschedule("prepareNumbers");
 }
 
 void PlayGameScene::dealIn() {

@@ -110,8 +110,10 @@ private:
     void registerListeners();
     void waitForGuide();
     void wireButtons();
+    void wireKeys();
     void addClockPicture();
     void dealIn();
+    void prepareNumbers();
     void coverForCountDown();
     void showCountDownText();
     void finishCountDown();
@@ -133,6 +135,9 @@ private:
     fw::ui::LayoutRoot* _root = nullptr;
     // The pictures the round may show later, decoded while the screen comes in.
     fw::RefPtr<fw::ResourcePreload> _preload;
+    // The result screen's pictures, decoding from the deal-in on, so that the screen that
+    // follows the round is built without decoding.
+    fw::RefPtr<fw::ResourcePreload> _resultPreload;
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _cardPanel = nullptr;
     // Where the two-card panel has its left card, moved to the centre for a lone last card.
@@ -151,6 +156,7 @@ private:
 
     fw::RefPtr<PowerUpMeter> _meter;
     CellNumberLabels _numbers;
+    int _numbersPrepared = 0;
     ClockHold _countDownHold;
     ClockHold _starPrizeHold;
     fw::Node* _dealPicture = nullptr;

@@ -114,6 +114,15 @@ std::string prizeText(int amount) {
     return text;
 }
 
+constexpr const char* kPanelLayout = "result_node.csb";
+// The sheet's picture beside its property list, as the asset build makes them.
+constexpr const char* kSheetPicture = "result_scene.png";
+
+std::string puzzleLayoutOf(const ChapterData* chapter) {
+    const int pieces = chapter != nullptr ? chapter->puzzlepieces : 0;
+    return "puzzle-" + std::to_string(pieces) + ".csb";
+}
+
 double barPercent() {
     return User::Instance()->getLevelPercent() * kBarSpan + kBarBase;
 }
@@ -128,6 +137,17 @@ fw::Scene* ResultScene::createScene() {
     grid->addChild(create());
     scene->addChild(grid);
     return fw::TransitionFadeTR::create(kTransitionSeconds, scene);
+}
+
+std::vector<std::string> ResultScene::pictures(const ChapterData* chapter) {
+    std::vector<std::string> pictures = TopBar::pictures();
+    for (const std::string& layout : {std::string(kPanelLayout), puzzleLayoutOf(chapter)}) {
+        for (std::string& picture : fw::ui::LayoutLoader::picturesOf(layout))
+            pictures.push_back(std::move(picture));
+    }
+    pictures.push_back(kSheetPicture);
+    if (chapter != nullptr) pictures.push_back(chapter->puzzleName);
+    return pictures;
 }
 
 bool ResultScene::init() {
@@ -171,7 +191,7 @@ void ResultScene::setUpTopBar() {
 }
 
 void ResultScene::setUpResultPanel() {
-    resultPanel = loadLayout("result_node.csb");
+    resultPanel = loadLayout(kPanelLayout);
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     resultPanel->setPosition(window.width / 2, window.height / 2 - 50);
     addChild(resultPanel);
@@ -182,8 +202,7 @@ void ResultScene::setUpResultPanel() {
 }
 
 void ResultScene::setUpPuzzleBoard() {
-    const int pieces = chapter() != nullptr ? chapter()->puzzlepieces : 0;
-    puzzleBoard = loadLayout(("puzzle-" + std::to_string(pieces) + ".csb").c_str());
+    puzzleBoard = loadLayout(puzzleLayoutOf(chapter()).c_str());
     // The board covers the picture: its place, and its size when the picture is scaled.
     if (fw::Node* picture = panelNode(kPuzzlePicture)) {
         puzzleBoard->setPosition(picture->getPosition());

@@ -28,6 +28,8 @@ public:
 
     // The result layer in a grid node in a new scene, behind the tiled fade from the top right.
     static fw::Scene* createScene();
+    // The picture files the screen of this chapter's results decodes, to decode them ahead.
+    static std::vector<std::string> pictures(const ChapterData* chapter);
     static ResultScene* create() { return fw::create<ResultScene>(); }
     bool init() override;
     ~ResultScene() override;
