@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "desktop/AppLifecycle.h"
 #include "desktop/DesktopServices.h"
