@@ -279,7 +279,7 @@ TEST_F(ScriptedRunTest, TheShopAndTheSettingsAreUsedByKeysAlone) {
         "key enter\nwait 1\ndump shop\n"              // the shop, its close button focused
         "key down\nkey enter\nwait 2\ndump bought\n"  // a chip pack: bought, the shop closes
         "key right\nkey right\nkey right\nkey right\nkey enter\nwait 1\n"  // the settings
-        "key tab\nkey tab\nkey enter\nwait 0.5\ndump flipped\n"            // the effects switch
+        "key tab\nkey tab\nkey tab\nkey enter\nwait 0.5\ndump flipped\n"   // the effects switch
         "key up\nkey enter\nwait 1\ndump closed\n";                        // the close button
     ASSERT_EQ(play(script, "--set guideIndex=8"), 0) << log();
     const auto map = dump("map.json");
