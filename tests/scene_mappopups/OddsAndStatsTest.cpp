@@ -84,10 +84,12 @@ TEST_F(OddsAndStatsTest, TheShippedTableHasTheOddsOfEveryChoice) {
     }
 }
 
-TEST_F(OddsAndStatsTest, AnUnreadableTableShowsTheOddsUnavailable) {
-    const std::pair<const char*, const char*> cases[] = {
+TEST_F(OddsAndStatsTest, AnUnreadableTableOrAMissingRowShowsTheOddsUnavailable) {
+    const std::string otherChoice = OddsTable({RoundOdds{9, 1, 2, 3000}}).format();
+    const std::pair<std::string, const char*> cases[] = {
         {"", "no odds table"},
         {"tidewick odds 1\n1 1 2 lots\n", "the odds table is broken"},
+        {otherChoice, "has no row for chapter 1, bet level 1, 2 cards"},
     };
     for (const auto& [text, warning] : cases) {
         shadowOddsTable(text);

@@ -36,6 +36,19 @@ std::string points(double margin) {
     return text;
 }
 
+// The table's row of a choice; a table that was read but lacks it is warned about (one that
+// could not be read was warned about as it was read).
+const RoundOdds* rowOf(const OddsTable& table, int chapter, int bet, int cards) {
+    const RoundOdds* row = table.find(chapter, bet, cards);
+    if (row == nullptr && !table.empty()) {
+        fw::Log::warning("OddsPopup", "the odds table has no row for chapter " +
+                                          std::to_string(chapter) + ", bet level " +
+                                          std::to_string(bet) + ", " + std::to_string(cards) +
+                                          " cards");
+    }
+    return row;
+}
+
 }  // namespace
 
 OddsPopup* OddsPopup::open(const ChapterData& chapter, int bet, int cards) {
@@ -53,13 +66,7 @@ bool OddsPopup::init(const ChapterData& chapter, int bet, int cards) {
     bindButton(kCloseTag, [this] { close(); });
     showChoice(chapter, bet, cards);
     const OddsTable table = ShippedOdds::load();
-    const RoundOdds* odds = table.find(chapter.getSid(), bet, cards);
-    if (odds == nullptr && !table.empty()) {
-        fw::Log::warning("OddsPopup", "the odds table has no row for chapter " +
-                                          std::to_string(chapter.getSid()) + ", bet level " +
-                                          std::to_string(bet) + ", " + std::to_string(cards) +
-                                          " cards");
-    }
+    const RoundOdds* odds = rowOf(table, chapter.getSid(), bet, cards);
     if (odds == nullptr) {
         showUnavailable();
     } else {
