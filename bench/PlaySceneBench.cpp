@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -171,10 +173,14 @@ void reportTimes(benchmark::State& state, const std::string& name, std::vector<d
 }
 
 // Times one frame's three parts: the frame step up to the drawing, building the draw commands,
-// rasterising them.
+// rasterising them. With TIDEWICK_SLOW_FRAME_US set, each frame whose update and building took
+// longer is printed, to look it up with a profiler.
 class FrameTimer {
 public:
     using Clock = std::chrono::steady_clock;
+    FrameTimer() {
+        if (const char* slow = std::getenv("TIDEWICK_SLOW_FRAME_US")) _slowMicros = std::atof(slow);
+    }
     void frameStarts() { _start = Clock::now(); }
     void draw(fw::Scene* scene) {
         fw::Renderer& renderer = fw::Renderer::current();
@@ -187,6 +193,10 @@ public:
         building.push_back(micros(drawing, built));
         rasterising.push_back(micros(built, done));
         updateAndBuilding.push_back(micros(_start, built));
+        if (_slowMicros > 0 && updateAndBuilding.back() > _slowMicros) {
+            std::fprintf(stderr, "frame %zu: update %.0f us, build %.0f us\n",
+                         updateAndBuilding.size(), update.back(), building.back());
+        }
     }
     std::vector<double> update, building, rasterising, updateAndBuilding;
 
@@ -195,6 +205,7 @@ private:
         return std::chrono::duration<double, std::micro>(to - from).count();
     }
     Clock::time_point _start;
+    double _slowMicros = 0;
 };
 
 constexpr int64_t kLongestRoundFrames = 600 * 60;
@@ -208,10 +219,12 @@ bool roundHasEnded() {
     });
 }
 
-// One whole six-card round from the moment the screen comes in (its transition included) to
-// the end, played through taps; a fresh round each iteration.
+// One whole six-card round from the first frame of the screen's transition to the first frame of
+// the result screen's (or the time offer), played through taps; a fresh round each iteration.
+// Building the screen happens before, in the frame of the bet screen that opens it: timed apart.
 void BM_SixCardWholeRound(benchmark::State& state) {
     FrameTimer timer;
+    std::vector<double> buildingScreen;
     int bingos = 0;
     for (auto _ : state) {
         PlayStage stage;
@@ -223,7 +236,12 @@ void BM_SixCardWholeRound(benchmark::State& state) {
         engine->setChapterData(chapter);
         engine->setBet(1);
         engine->setBallNum(6);
-        director->runWithScene(PlayGameScene::createScene(chapter));
+        const auto building = std::chrono::steady_clock::now();
+        fw::Scene* screen = PlayGameScene::createScene(chapter);
+        buildingScreen.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - building)
+                .count());
+        director->runWithScene(screen);
         fw::FrameStepper stepper;
         stepper.setBeforeEachFrame([&timer] { timer.frameStarts(); });
         using tidewick::host::RoundAutoplayer;
@@ -240,6 +258,7 @@ void BM_SixCardWholeRound(benchmark::State& state) {
     reportTimes(state, "build", timer.building);
     reportTimes(state, "raster", timer.rasterising);
     reportTimes(state, "update_build", timer.updateAndBuilding);
+    reportTimes(state, "building_screen", buildingScreen);
     state.counters["frames"] = static_cast<double>(timer.update.size());
     // Which frame was the worst (1 = the transition's first), to look it up.
     const auto worst =

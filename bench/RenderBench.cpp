@@ -16,6 +16,7 @@
 #include "framework/render/Renderer.h"
 #include "framework/render/SceneRenderer.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/PreparedPicture.h"
 #include "framework/resources/ResourceCaches.h"
 #include "framework/resources/TextureCache.h"
 #include "framework/scene/Scene.h"
@@ -182,9 +183,9 @@ void BM_GalleryFrame(benchmark::State& state) {
     reportFrames(state);
 }
 
-// Making the texture of a decoded 1024 x 1024 picture: the main thread's share of a picture
-// decoded ahead.
-void BM_TextureOfADecodedPicture(benchmark::State& state) {
+// Making the texture of a 1024 x 1024 picture prepared ahead: the main thread's share of a
+// picture decoded on a worker.
+void BM_TextureOfAPreparedPicture(benchmark::State& state) {
     Stage stage;
     fw::Image image(1024, 1024);
     for (int y = 0; y < 1024; ++y)
@@ -192,12 +193,17 @@ void BM_TextureOfADecodedPicture(benchmark::State& state) {
             image.setPixel(x, y,
                            {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90,
                             static_cast<uint8_t>(x ^ y)});
+    std::vector<fw::RefPtr<fw::Texture2D>> made;
     for (auto _ : state) {
-        fw::RefPtr<fw::Texture2D> texture = fw::create<fw::Texture2D>();
-        benchmark::DoNotOptimize(texture->initWithImage(image));
+        state.PauseTiming();
+        fw::PreparedPicture picture = fw::PreparedPicture::of(image);
+        made.clear();
+        state.ResumeTiming();
+        made.push_back(fw::create<fw::Texture2D>());
+        benchmark::DoNotOptimize(made.back()->initWithPicture(std::move(picture)));
     }
 }
-BENCHMARK(BM_TextureOfADecodedPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextureOfAPreparedPicture)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Offscreen2000SpritesOneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdl2000SpritesOneSheet)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "framework/base/Log.h"
@@ -24,6 +27,29 @@ bool fromSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint
                     static_cast<size_t>(width) * 4);
     }
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+// Shots are written far more often than read back, and every level keeps the same pixels: the
+// fastest compression and one cheap row filter.
+bool writePng(std::FILE* file, int width, int height, const uint8_t* pixels) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, pixels + static_cast<size_t>(y) * width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return true;
 }
 
@@ -52,13 +78,10 @@ bool Image::loadFile(const std::string& fullPath) {
 
 bool Image::savePng(const std::string& path) const {
     if (empty()) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height,
-                                           32, _width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) Log::warning("image", "cannot write \"" + path + "\": " + IMG_GetError());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file != nullptr && writePng(file, _width, _height, _pixels.data());
+    if (file != nullptr) ok = std::fclose(file) == 0 && ok;
+    if (!ok) Log::warning("image", "cannot write \"" + path + "\"");
     return ok;
 }
 

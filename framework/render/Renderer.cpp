@@ -30,6 +30,10 @@ std::unique_ptr<Renderer>& installed() {
 
 }  // namespace
 
+std::vector<uint8_t> Renderer::texturePixelsOf(const Image& image) {
+    return SdlRenderer::texturePixelsOf(image);
+}
+
 std::unique_ptr<Renderer> Renderer::create(const std::string& name,
                                            const RendererOptions& options) {
     const auto found = factories().find(name);

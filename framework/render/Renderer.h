@@ -52,8 +52,11 @@ public:
 
     virtual const char* name() const = 0;
 
-    // Straight-alpha RGBA, rows top down. Answers kNoTexture when the backend refuses.
-    virtual TextureHandle createTexture(int width, int height, const uint8_t* rgba) = 0;
+    // The image's pixels in the order every backend's textures take them (32-bit ARGB words,
+    // rows top down); safe on any thread.
+    static std::vector<uint8_t> texturePixelsOf(const Image& image);
+    // From pixels as texturePixelsOf makes them. Answers kNoTexture when the backend refuses.
+    virtual TextureHandle createTexture(int width, int height, const uint8_t* pixels) = 0;
     // A texture that can be drawn into (see beginTarget), cleared to transparent.
     virtual TextureHandle createTarget(int width, int height) = 0;
     virtual void destroyTexture(TextureHandle texture) = 0;

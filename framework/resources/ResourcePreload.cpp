@@ -12,6 +12,7 @@
 #include "framework/base/Scheduler.h"
 #include "framework/render/Image.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/PreparedPicture.h"
 #include "framework/resources/TextureCache.h"
 
 namespace fw {
@@ -31,20 +32,15 @@ struct FrameShare {
     unsigned long frame = 0;
     size_t pixels = 0;
 
-    size_t left(size_t budget) {
+    size_t made() {
         const unsigned long now = Director::getInstance()->getTotalFrames();
         if (now != frame) {
             frame = now;
             pixels = 0;
         }
-        return pixels < budget ? budget - pixels : 0;
+        return pixels;
     }
 } g_frameShare;
-
-struct DecodedPicture {
-    Image image;
-    std::vector<uint8_t> alpha;
-};
 
 }  // namespace
 
@@ -54,14 +50,14 @@ struct ResourcePreload::Work {
     std::vector<std::string> paths;
     std::atomic<size_t> next{0};
     std::mutex lock;
-    std::vector<std::optional<DecodedPicture>> decoded;  // by path; moved out by the main thread
+    std::vector<std::optional<PreparedPicture>> decoded;  // by path; moved out by the main thread
     std::vector<bool> ready;
 
     void decodeAll() {
         for (size_t i = next++; i < paths.size(); i = next++) {
-            DecodedPicture picture;
-            const bool read = picture.image.loadFile(paths[i]);
-            if (read) picture.alpha = Texture2D::alphaPlaneOf(picture.image);
+            Image image;
+            const bool read = image.loadFile(paths[i]);
+            PreparedPicture picture = read ? PreparedPicture::of(image) : PreparedPicture();
             std::lock_guard<std::mutex> hold(lock);
             if (read) decoded[i] = std::move(picture);
             ready[i] = true;
@@ -114,23 +110,26 @@ void ResourcePreload::startWorkers() {
     for (size_t i = 0; i < count; ++i)
         _workers.emplace_back([work = _work] { work->decodeAll(); });
     Director::getInstance()->getScheduler()->schedule(
-        [this](float) { g_frameShare.pixels += collect(g_frameShare.left(kPixelsPerFrame)); }, this,
-        0, false, kCollectKey);
+        [this](float) { g_frameShare.pixels += collect(g_frameShare.made(), kPixelsPerFrame); },
+        this, 0, false, kCollectKey);
 }
 
 bool ResourcePreload::isDone() const {
     return _pending == 0;
 }
 
-size_t ResourcePreload::collect(size_t pixelBudget) {
-    std::vector<std::pair<std::string, DecodedPicture>> arrived;
+size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
+    std::vector<std::pair<std::string, PreparedPicture>> arrived;
     size_t pixels = 0;
     {
         std::lock_guard<std::mutex> hold(_work->lock);
-        for (size_t i = 0; i < _work->paths.size() && pixels < pixelBudget; ++i) {
+        for (size_t i = 0; i < _work->paths.size(); ++i) {
             if (!_work->ready[i] || _work->paths[i].empty()) continue;
             if (_work->decoded[i]) {
-                pixels += _work->decoded[i]->alpha.size();
+                const size_t size = _work->decoded[i]->alpha.size();
+                const size_t made = madeThisFrame + pixels;
+                if (made > 0 && made + size > pixelBudget) continue;  // for a later frame
+                pixels += size;
                 arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
             }
             _work->decoded[i].reset();
@@ -141,8 +140,7 @@ size_t ResourcePreload::collect(size_t pixelBudget) {
     TextureCache* cache = TextureCache::getInstance();
     for (auto& [path, picture] : arrived) {
         Texture2D* texture = cache->getTextureForKey(path);
-        if (texture == nullptr)
-            texture = cache->addImage(picture.image, path, std::move(picture.alpha));
+        if (texture == nullptr) texture = cache->addPicture(std::move(picture), path);
         if (texture != nullptr) _kept.emplace_back(texture);
     }
     if (_pending == 0) Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
@@ -157,8 +155,9 @@ void ResourcePreload::stopWorkers() {
 }
 
 void ResourcePreload::finishNow() {
+    _work->decodeAll();  // the waiting thread decodes beside the workers
     stopWorkers();
-    collect(SIZE_MAX);
+    collect(0, SIZE_MAX);
 }
 
 Texture2D* ResourcePreload::find(const std::string& fullPath) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/render/Image.h"
+#include "framework/resources/PreparedPicture.h"
 
 namespace fw {
 
@@ -15,22 +16,19 @@ Texture2D::~Texture2D() {
     }
 }
 
-bool Texture2D::initWithImage(const Image& image, std::vector<uint8_t> alpha) {
-    if (image.empty()) return false;
-    _handle = Renderer::current().createTexture(image.width(), image.height(), image.data());
-    if (_handle == kNoTexture) return false;
-    _width = image.width();
-    _height = image.height();
-    _alpha = alpha.empty() ? alphaPlaneOf(image) : std::move(alpha);
-    return true;
+bool Texture2D::initWithImage(const Image& image) {
+    return initWithPicture(PreparedPicture::of(image));
 }
 
-std::vector<uint8_t> Texture2D::alphaPlaneOf(const Image& image) {
-    std::vector<uint8_t> alpha(static_cast<size_t>(image.width()) * image.height());
-    const uint8_t* pixels = image.data();
-    for (size_t i = 0; i < alpha.size(); ++i)
-        alpha[i] = pixels[i * 4 + 3];
-    return alpha;
+bool Texture2D::initWithPicture(PreparedPicture&& picture) {
+    if (picture.empty()) return false;
+    _handle =
+        Renderer::current().createTexture(picture.width, picture.height, picture.pixels.data());
+    if (_handle == kNoTexture) return false;
+    _width = picture.width;
+    _height = picture.height;
+    _alpha = std::move(picture.alpha);
+    return true;
 }
 
 bool Texture2D::initAsTarget(int pixelWidth, int pixelHeight) {

@@ -14,6 +14,7 @@
 namespace fw {
 
 class Image;
+struct PreparedPicture;
 
 class Texture2D : public Ref {
 public:
@@ -21,10 +22,10 @@ public:
     ~Texture2D() override;
     bool init() { return true; }
 
-    // Uploads the image to the current renderer; false when it is empty or refused. The alpha
-    // plane may come made already (alphaPlaneOf, on a worker thread); empty, it is made here.
-    bool initWithImage(const Image& image, std::vector<uint8_t> alpha = {});
-    static std::vector<uint8_t> alphaPlaneOf(const Image& image);
+    // Uploads the image to the current renderer; false when it is empty or refused.
+    bool initWithImage(const Image& image);
+    // The same with a picture prepared already (on a worker thread), whose planes it takes.
+    bool initWithPicture(PreparedPicture&& picture);
     // A drawable target of the given size (see DrawContext::beginTarget).
     bool initAsTarget(int pixelWidth, int pixelHeight);
 

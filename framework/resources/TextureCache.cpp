@@ -6,6 +6,7 @@
 #include "framework/base/Log.h"
 #include "framework/render/Image.h"
 #include "framework/resources/FileUtils.h"
+#include "framework/resources/PreparedPicture.h"
 #include "framework/resources/ResourcePreload.h"
 
 namespace fw {
@@ -44,14 +45,18 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
         Log::warning("texture", "missing picture \"" + filename + "\"");
         return nullptr;
     }
+    ++_decodes;
     if (!image.loadFile(key)) return nullptr;
     return addImage(image, key);
 }
 
-Texture2D* TextureCache::addImage(const Image& image, const std::string& key,
-                                  std::vector<uint8_t> alpha) {
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
+    return addPicture(PreparedPicture::of(image), key);
+}
+
+Texture2D* TextureCache::addPicture(PreparedPicture&& picture, const std::string& key) {
     RefPtr<Texture2D> texture = fw::create<Texture2D>();
-    if (!texture || !texture->initWithImage(image, std::move(alpha))) {
+    if (!texture || !texture->initWithPicture(std::move(picture))) {
         Log::warning("texture", "cannot upload picture \"" + key + "\"");
         return nullptr;
     }

@@ -4,12 +4,13 @@
 
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "framework/base/RefPtr.h"
 #include "framework/resources/Texture2D.h"
 
 namespace fw {
+
+struct PreparedPicture;
 
 class TextureCache {
 public:
@@ -19,9 +20,9 @@ public:
     // The texture of the picture found through the search paths; nullptr (warned) when the file
     // is missing or unreadable.
     Texture2D* addImage(const std::string& filename);
-    // Keeps an image made in memory under `key` (with its alpha plane when made already).
-    Texture2D* addImage(const Image& image, const std::string& key,
-                        std::vector<uint8_t> alpha = {});
+    // Keeps an image made in memory, or a picture prepared ahead, under `key`.
+    Texture2D* addImage(const Image& image, const std::string& key);
+    Texture2D* addPicture(PreparedPicture&& picture, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
 
     void removeTexture(Texture2D* texture);
@@ -30,12 +31,16 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     size_t getTextureCount() const { return _textures.size(); }
+    // How many pictures addImage decoded itself, on the main thread, rather than finding them
+    // decoded ahead.
+    size_t getDecodeCount() const { return _decodes; }
 
 private:
     TextureCache() = default;
     std::string keyFor(const std::string& filename) const;
 
     std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
+    size_t _decodes = 0;
 };
 
 }  // namespace fw

@@ -326,6 +326,14 @@ void Label::placeGlyphs(const std::string& line, Vec2 pen) {
     }
 }
 
+void Label::prepareAllUnder(Node* root) {
+    std::vector<Node*> nodes;
+    collectInDrawOrder(root, nodes);
+    for (Node* node : nodes) {
+        if (auto* label = dynamic_cast<Label*>(node)) label->prepareToDraw();
+    }
+}
+
 void Label::draw(DrawContext& context, const AffineTransform& toWorld) {
     prepareToDraw();
     const Color4B tint = displayedColor4B();

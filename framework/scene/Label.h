@@ -71,6 +71,9 @@ public:
     void prepareToDraw() {
         if (_textToRender) renderTrueType();
     }
+    // The same for every label under `root`: a screen built ahead of its first frame renders
+    // its texts as it is built, so that the frame only draws them.
+    static void prepareAllUnder(Node* root);
 
     void draw(DrawContext& context, const AffineTransform& toWorld) override;
 

@@ -200,9 +200,11 @@ void readAnimations(LayoutTimeline* timeline, const json::Value& meta) {
     }
 }
 
-// The keys that name a node's pictures: files, unless the node says they are sprite frames.
-constexpr const char* kPictureKeys[] = {"picture",  "normal", "pressed",     "disabled",    "bar",
-                                        "progress", "ball",   "ballPressed", "ballDisabled"};
+// The keys that name a node's pictures (a clipping node's stencil is a node of its own): files,
+// unless the node says they are sprite frames.
+constexpr const char* kPictureKeys[] = {"picture",     "normal",      "selected", "pressed",
+                                        "disabled",    "bar",         "progress", "ball",
+                                        "ballPressed", "ballDisabled"};
 
 void collectLayoutPictures(const std::string& layoutName, int nesting,
                            std::vector<std::string>& found);
@@ -218,6 +220,8 @@ void collectPictures(const json::Value& description, int level, int nesting,
             if (!picture.empty()) found.push_back(picture);
         }
     }
+    const json::Value& stencil = json::object(description, "stencil");
+    if (!stencil.empty()) collectPictures(stencil, level + 1, nesting, found);
     for (const auto& child : json::array(description, "children"))
         collectPictures(child, level + 1, nesting, found);
 }

@@ -13,19 +13,21 @@ constexpr int kMouseTouchId = 0;
 // Finger ids start above the mouse's so the two never mix.
 constexpr int kFingerTouchBase = 1;
 
+// Held down, the keys that move the focus go on moving it; the others press once.
 struct KeyMeaning {
     SDL_Keycode sym;
     fw::KeyCode key;
+    bool repeats = false;
 };
 constexpr KeyMeaning kKeys[] = {
     {SDLK_ESCAPE, fw::KeyCode::Back},
     {SDLK_BACKSPACE, fw::KeyCode::Back},
     {SDLK_AC_BACK, fw::KeyCode::Back},
-    {SDLK_LEFT, fw::KeyCode::Left},
-    {SDLK_RIGHT, fw::KeyCode::Right},
-    {SDLK_UP, fw::KeyCode::Up},
-    {SDLK_DOWN, fw::KeyCode::Down},
-    {SDLK_TAB, fw::KeyCode::Tab},
+    {SDLK_LEFT, fw::KeyCode::Left, true},
+    {SDLK_RIGHT, fw::KeyCode::Right, true},
+    {SDLK_UP, fw::KeyCode::Up, true},
+    {SDLK_DOWN, fw::KeyCode::Down, true},
+    {SDLK_TAB, fw::KeyCode::Tab, true},
     {SDLK_RETURN, fw::KeyCode::Enter},
     {SDLK_KP_ENTER, fw::KeyCode::Enter},
     {SDLK_SPACE, fw::KeyCode::Space},
@@ -123,9 +125,9 @@ bool DesktopInput::handleFinger(const SDL_Event& event, const fw::View& view,
 }
 
 bool DesktopInput::handleKey(const SDL_Event& event, fw::InputQueue& queue) {
-    if (event.key.repeat != 0) return false;
     for (const KeyMeaning& meaning : kKeys) {
         if (event.key.keysym.sym != meaning.sym) continue;
+        if (event.key.repeat != 0 && !meaning.repeats) return false;
         queue.pushKey(meaning.key, event.type == SDL_KEYDOWN);
         return true;
     }

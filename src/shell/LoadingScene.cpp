@@ -67,8 +67,11 @@ bool LoadingScene::init() {
     if (!fw::Layer::init()) return false;
     _mapPictures = fw::ResourcePreload::create(kMapPictures);
     fw::ResourcePreload::create(kLoadingPictures)->finishNow();
-    // Without its intro or a map to go on to, the game could only stand here: it does not start.
-    if (!playIntro() || !Navigator::mapCanBeBuilt()) return false;
+    if (!playIntro()) return false;
+    // The check builds the map's top bar, so its pictures are in first rather than decoded
+    // again here. Without a map to go on to, the game could only stand here: it does not start.
+    _mapPictures->finishNow();
+    if (!Navigator::mapCanBeBuilt()) return false;
     startProgressPicture();
     fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPromptSheet);
     CFunctionalManager* functions = CFunctionalManager::getInstance();
@@ -124,8 +127,7 @@ void LoadingScene::startSoundPreloading() {
 
 void LoadingScene::onEnterTransitionDidFinish() {
     fw::Layer::onEnterTransitionDidFinish();
-    // Always on this frame, however fast the pictures came, so that runs repeat exactly.
-    _mapPictures->finishNow();
+    // Always on this frame, so that runs repeat exactly.
     User* user = User::Instance();
     _nextScene = Navigator::mapScene(user->mapIndex);
     user->fromLoading = true;

@@ -275,12 +275,15 @@ TEST_F(ScriptedRunTest, TheKeysAlonePlayARoundFromTheMapToTheResult) {
 
 TEST_F(ScriptedRunTest, TheShopAndTheSettingsAreUsedByKeysAlone) {
     const char* script =
-        "wait 9\nkey tab\ndump map\n"                 // the ring shows on the chips' shop button
-        "key enter\nwait 1\ndump shop\n"              // the shop, its close button focused
-        "key down\nkey enter\nwait 2\ndump bought\n"  // a chip pack: bought, the shop closes
-        "key right\nkey right\nkey right\nkey right\nkey enter\nwait 1\n"  // the settings
-        "key tab\nkey tab\nkey tab\nkey enter\nwait 0.5\ndump flipped\n"   // the effects switch
-        "key up\nkey enter\nwait 1\ndump closed\n";                        // the close button
+        // The ring shows on the chips' shop button; Enter opens the shop, its close focused.
+        "wait 9\nkey tab\ndump map\nkey enter\nwait 1\ndump shop\n"
+        // A chip pack: bought, and the shop closes on its purchase.
+        "key down\nkey enter\nwait 2\ndump bought\n"
+        // Along the top bar to the settings; past options, odds and close to the effects switch.
+        "key right\nkey right\nkey right\nkey right\nkey enter\nwait 1\n"
+        "key tab\nkey tab\nkey tab\nkey enter\nwait 0.5\ndump flipped\n"
+        // Up to the close button.
+        "key up\nkey enter\nwait 1\ndump closed\n";
     ASSERT_EQ(play(script, "--set guideIndex=8"), 0) << log();
     const auto map = dump("map.json");
     EXPECT_EQ(focusedTag(map["scene"]), 23);

@@ -168,6 +168,9 @@ TEST_F(DesktopInputTest, TheFocusKeysAndAGamepadsButtonsBecomeTheirKeyCodes) {
     guide.type = SDL_CONTROLLERBUTTONDOWN;
     guide.cbutton.button = SDL_CONTROLLER_BUTTON_GUIDE;
     EXPECT_FALSE(send(guide)) << "a button that means nothing to the game";
+    EXPECT_TRUE(key(SDL_KEYDOWN, SDLK_DOWN, 1)) << "a held arrow goes on moving the focus";
+    expected.push_back(fw::KeyCode::Down);
+    EXPECT_FALSE(key(SDL_KEYDOWN, SDLK_RETURN, 1)) << "a held Enter presses once";
     SDL_Event added{};
     added.type = SDL_CONTROLLERDEVICEADDED;
     added.cdevice.which = 99;
@@ -175,6 +178,37 @@ TEST_F(DesktopInputTest, TheFocusKeysAndAGamepadsButtonsBecomeTheirKeyCodes) {
     stepFrames(1);
     EXPECT_EQ(pressed, expected);
     EXPECT_EQ(released.size(), std::size(buttons));
+}
+
+// A gamepad through SDL's game controller API, as one plugged in: SDL's virtual gamepad.
+TEST_F(DesktopInputTest, AGamepadPluggedInIsOpenedAndItsButtonsArrive) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
+    auto pending = [this] {
+        int handled = 0;
+        SDL_PumpEvents();
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+            handled += send(event) ? 1 : 0;
+        return handled;
+    };
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    EXPECT_EQ(pending(), 1) << "the gamepad is opened";
+    // The one the input opened, looked up by its instance.
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(pad, nullptr);
+    for (Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A}) {
+        SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
+        SDL_JoystickUpdate();
+        SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED);
+        SDL_JoystickUpdate();
+    }
+    EXPECT_EQ(pending(), 4);
+    stepFrames(1);
+    EXPECT_EQ(pressed, (std::vector<fw::KeyCode>{fw::KeyCode::Right, fw::KeyCode::Enter}));
+    SDL_JoystickDetachVirtual(device);
+    EXPECT_EQ(pending(), 1) << "and closed when it goes";
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST(DesktopWindowSize, TheDesignSizeIsScaledDownNeverUpToFitTheScreen) {

@@ -1,6 +1,7 @@
 // TrueType and bitmap-font labels: how they measure, where their pixels land, missing fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "RenderTest.h"
@@ -109,6 +110,30 @@ TEST_F(LabelTest, OutlineIsDrawnAroundTheGlyphsInItsColour) {
     const fw::Image outlined = drawRunningScene();
     EXPECT_GT(countNear(outlined, box, kWhite), 100);
     EXPECT_GT(countNear(outlined, box, kRed), 100);
+}
+
+bool samePicture(const fw::Image& a, const fw::Image& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.data(), a.data() + static_cast<size_t>(a.width()) * a.height() * 4,
+                      b.data());
+}
+
+// Outlined and plain texts of one font alternate in a round (clocks over card numbers): each
+// renders as a freshly opened font renders it, whatever came before.
+TEST_F(LabelTest, OutlinedAndPlainRendersOfOneFontDoNotDisturbEachOther) {
+    auto render = [](int outline) {
+        return fw::TrueTypeFont::open(kDejaVuSansBold, 40)
+            ->renderLine("12:34", kRed, outline, kWhite);
+    };
+    const fw::Image plain = render(0);
+    const fw::Image outlined = render(3);
+    const fw::Image thin = render(1);
+    EXPECT_TRUE(samePicture(render(0), plain));
+    EXPECT_TRUE(samePicture(render(3), outlined));
+    EXPECT_FALSE(samePicture(outlined, thin));
+    fw::TrueTypeFont::closeAll();
+    EXPECT_TRUE(samePicture(render(3), outlined));
+    EXPECT_TRUE(samePicture(render(0), plain));
 }
 
 // A two-glyph bitmap font: 'A' a red 10 x 20 block, 'B' a blue one, advance 12, line 24;

@@ -2,6 +2,7 @@
 // pictures decoded ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -191,6 +192,36 @@ TEST_F(SpriteTest, PreloadedPicturesAreDecodedAheadAndComeBackWithoutBeingDecode
     waited->finishNow();
     EXPECT_TRUE(waited->isDone());
     EXPECT_NE(cache->getTextureForKey("blue.png"), nullptr);
+}
+
+// No frame makes more than its share of textures: a frame makes pictures up to the pixel budget
+// together, or one bigger picture alone, so that no frame takes a whole preload at once.
+TEST_F(SpriteTest, PreloadedPicturesBecomeTexturesABudgetOfPixelsAFrame) {
+    const std::vector<std::pair<std::string, int>> pictures = {
+        {"big_a.png", 600}, {"big_b.png", 512}, {"small_a.png", 16}, {"small_b.png", 16}};
+    std::vector<std::string> names;
+    for (const auto& [name, side] : pictures) {
+        writePicture(name, side, side, kRed);
+        names.push_back(name);
+    }
+    fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create(names);
+    auto* cache = fw::TextureCache::getInstance();
+    std::vector<bool> made(pictures.size(), false);
+    for (int frame = 0; frame < 5000 && !preload->isDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stepFrames(1);
+        size_t pixels = 0, count = 0;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (made[i] || cache->getTextureForKey(pictures[i].first) == nullptr) continue;
+            made[i] = true;
+            pixels += static_cast<size_t>(pictures[i].second) * pictures[i].second;
+            ++count;
+        }
+        EXPECT_TRUE(count <= 1 || pixels <= fw::ResourcePreload::kPixelsPerFrame)
+            << count << " pictures, " << pixels << " pixels in frame " << frame;
+    }
+    EXPECT_TRUE(preload->isDone());
+    EXPECT_EQ(std::count(made.begin(), made.end(), true), 4);
 }
 
 // A scripted run goes on only once its preloads are in, so the frame a screen moves on at does

@@ -105,6 +105,19 @@ TEST_F(LayoutLoaderTest, NestsLayoutsAndFillsScrollViewContainers) {
     EXPECT_NE(view->getInnerContainer()->getChildByTag(1), nullptr);
 }
 
+TEST_F(LayoutLoaderTest, ListsThePictureFilesALayoutNamesOnceEachNestedOnesIncluded) {
+    // Sprite frames ("frame", or a widget's pictures with "resType": "frame") are no files.
+    const std::vector<std::string> expected = {
+        "ball_i.png",        "loading_bar.png",     "panel.png",
+        "button_normal.png", "button_pressed.png",  "button_disabled.png",
+        "slider_track.png",  "slider_progress.png", "slider_ball.png"};
+    EXPECT_EQ(LayoutLoader::picturesOf("every_kind.csb"), expected);
+    EXPECT_EQ(LayoutLoader::picturesOf("nested_card.csb"), std::vector<std::string>{"panel.png"});
+    // A self-nesting layout ends, and a missing one lists nothing.
+    EXPECT_TRUE(LayoutLoader::picturesOf("nests_itself.csb").empty());
+    EXPECT_TRUE(LayoutLoader::picturesOf("nowhere.csb").empty());
+}
+
 TEST_F(LayoutLoaderTest, MapsTheGamesLayoutNamesToLayoutFiles) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"gamePlay.csb", "layouts/gamePlay.layout.json"},

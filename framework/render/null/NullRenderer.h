@@ -13,7 +13,7 @@ public:
     static std::unique_ptr<Renderer> create(const RendererOptions& options);
 
     const char* name() const override { return "null"; }
-    TextureHandle createTexture(int width, int height, const uint8_t* rgba) override;
+    TextureHandle createTexture(int width, int height, const uint8_t* pixels) override;
     TextureHandle createTarget(int width, int height) override;
     void destroyTexture(TextureHandle texture) override { _live.erase(texture); }
     size_t liveTextureCount() const override { return _live.size(); }

@@ -111,18 +111,23 @@ unsigned long SdlRenderer::serialOf(TextureHandle handle) const {
     return _serials[handle - 1];
 }
 
-TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || rgba == nullptr) return kNoTexture;
+std::vector<uint8_t> SdlRenderer::texturePixelsOf(const Image& image) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(image.width()) * image.height() * 4);
+    if (pixels.empty()) return pixels;
+    SDL_ConvertPixels(image.width(), image.height(), kImageFormat, image.data(), image.width() * 4,
+                      kTextureFormat, pixels.data(), image.width() * 4);
+    return pixels;
+}
+
+TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* pixels) {
+    if (width <= 0 || height <= 0 || pixels == nullptr) return kNoTexture;
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         Log::warning("render", std::string("SDL_CreateTexture: ") + SDL_GetError());
         return kNoTexture;
     }
-    _convert.resize(static_cast<size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, kImageFormat, rgba, width * 4, kTextureFormat, _convert.data(),
-                      width * 4);
-    SDL_UpdateTexture(texture, nullptr, _convert.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
     return store(texture);
 }
 

@@ -30,7 +30,9 @@ public:
     ~SdlRenderer() override;
 
     const char* name() const override { return "sdl"; }
-    TextureHandle createTexture(int width, int height, const uint8_t* rgba) override;
+    // The image's pixels in the textures' format (see Renderer::texturePixelsOf).
+    static std::vector<uint8_t> texturePixelsOf(const Image& image);
+    TextureHandle createTexture(int width, int height, const uint8_t* pixels) override;
     TextureHandle createTarget(int width, int height) override;
     void destroyTexture(TextureHandle texture) override;
     size_t liveTextureCount() const override;
@@ -113,7 +115,6 @@ private:
     std::vector<float> _xy;
     std::vector<int> _colors;
     std::vector<float> _uv;
-    std::vector<uint8_t> _convert;
     std::vector<Vertex> _inside;
 };
 

@@ -68,7 +68,8 @@ constexpr const char* kBallPictures[] = {"ball_b.png", "ball_i.png", "ball_n.png
                                          "ball_o.png"};
 constexpr const char* kBallLetters[] = {"b", "i", "n", "g", "o"};
 // Shown later in a round, so decoded ahead: the called balls, the big texts' font, the bingo
-// celebrations, the first-star tip's sheet and the effects' label font.
+// celebrations, the first-star tip's sheet, the effects' label font and the coins flying to the
+// star prize.
 const std::vector<std::string> kPreloadedPictures = {"ball_b.png",
                                                      "ball_i.png",
                                                      "ball_n.png",
@@ -84,7 +85,8 @@ const std::vector<std::string> kPreloadedPictures = {"ball_b.png",
                                                      "bingo_ani_bg_3.png",
                                                      "bingo_ani_bg_4.png",
                                                      "prompt_layer.png",
-                                                     "xp.png"};
+                                                     "xp.png",
+                                                     "coins_shadow.png"};
 // Cell numbers rendered ahead a frame during the deal-in (each takes some 40 microseconds).
 constexpr int kNumbersPreparedPerFrame = 6;
 constexpr int kPopupZOrder = 200;
@@ -133,6 +135,7 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
     if (layer == nullptr) return nullptr;
     grid->addChild(layer);
     layer->setChapterData(chapter);
+    fw::Label::prepareAllUnder(scene);
     return fw::TransitionFadeTR::create(0.6f, scene);
 }
 
