@@ -13,12 +13,13 @@ add_custom_command(
   COMMENT "Building the game's assets into res/"
   VERBATIM)
 add_custom_target(tidewick_assets ALL DEPENDS ${TIDEWICK_ASSET_STAMP})
+include(cmake/Odds.cmake)
 
-# What reads res/ waits for it.
-foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_shell test_scene_play
+# What reads res/ waits for it and for the odds table.
+foreach(target tidewick tidewick_bench test_assets test_ui test_e2e test_shell test_scene_play test_result
                test_scene_map)
   if(TARGET ${target})
-    add_dependencies(${target} tidewick_assets)
+    add_dependencies(${target} tidewick_assets tidewick_odds_table)
   endif()
 endforeach()
 
@@ -27,7 +28,7 @@ file(GLOB TIDEWICK_SCENE_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tes
 foreach(dir ${TIDEWICK_SCENE_TEST_DIRS})
   get_filename_component(name ${dir} NAME)
   if(TARGET test_${name})
-    add_dependencies(test_${name} tidewick_assets)
+    add_dependencies(test_${name} tidewick_assets tidewick_odds_table)
   endif()
 endforeach()
 
@@ -46,6 +47,6 @@ if(TIDEWICK_TESTS)
   get_property(tidewick_test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
   list(FILTER tidewick_test_targets INCLUDE REGEX "^test_scene")
   foreach(target ${tidewick_test_targets})
-    add_dependencies(${target} tidewick_assets)
+    add_dependencies(${target} tidewick_assets tidewick_odds_table)
   endforeach()
 endif()

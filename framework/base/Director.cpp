@@ -6,6 +6,7 @@
 #include "framework/base/Clock.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/Scheduler.h"
+#include "framework/scene/FocusNavigator.h"
 #include "framework/scene/Scene.h"
 #include "framework/scene/TransitionScene.h"
 
@@ -38,10 +39,14 @@ Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
       _eventDispatcher(std::make_unique<EventDispatcher>()),
-      _lastFrameMicros(Clock::nowMicros()) {}
+      _focus(std::make_unique<FocusNavigator>()),
+      _lastFrameMicros(Clock::nowMicros()) {
+    _focus->listenTo(*_eventDispatcher);
+}
 
 Director::~Director() {
     // Scenes still held die while the managers they unregister from are alive.
+    _focus->forget();
     _nextScene = nullptr;
     _runningScene = nullptr;
     _input.clear();

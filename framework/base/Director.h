@@ -1,7 +1,8 @@
 // The director runs the game's frames: it holds the running scene and replaces it (at the next
 // frame boundary, optionally through a transition), owns the scheduler, the action manager, the
-// event dispatcher and the input queue, knows the view and its design size, and steps one frame
-// at a time: main-thread queue, input, timers, actions, drawing, then the autorelease pool.
+// event dispatcher, the keyboard's focus and the input queue, knows the view and its design size,
+// and steps one frame at a time: main-thread queue, input, timers, actions, drawing, then the
+// autorelease pool.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ namespace fw {
 
 class ActionManager;
 class EventDispatcher;
+class FocusNavigator;
 class Scene;
 class Scheduler;
 
@@ -34,6 +36,8 @@ public:
     ActionManager* getActionManager() const { return _actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
     InputQueue* getInputQueue() { return &_input; }
+    // The keyboard's focus over the running scene's controls (it hears the dispatcher's keys).
+    FocusNavigator* getFocusNavigator() const { return _focus.get(); }
 
     View* getView() const { return _view.get(); }
     void setView(View* view) { _view = view; }
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::unique_ptr<FocusNavigator> _focus;
     InputQueue _input;
     RefPtr<View> _view;
     RefPtr<Scene> _runningScene;

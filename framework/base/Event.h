@@ -63,13 +63,18 @@ private:
 enum class KeyCode : int {
     None = 0,
     Back = 6,
+    Tab = 8,
     Menu = 15,
+    PageUp = 38,
+    PageDown = 44,
     Enter = 35,
     Space = 59,
     Left = 26,
     Right = 27,
     Up = 28,
     Down = 29,
+    B = 125,
+    N = 137,
 };
 
 class EventKeyboard : public Event {

@@ -6,11 +6,16 @@
 namespace fw {
 
 void InputQueue::pushTouch(int id, EventTouch::Phase phase, Vec2 designLocation) {
-    _pending.emplace_back(TouchInput{id, phase, designLocation});
+    push(TouchInput{id, phase, designLocation});
 }
 
 void InputQueue::pushKey(KeyCode code, bool pressed) {
-    _pending.emplace_back(KeyInput{code, pressed});
+    push(KeyInput{code, pressed});
+}
+
+void InputQueue::push(Input input) {
+    if (_observer) _observer(input);
+    _pending.push_back(input);
 }
 
 void InputQueue::clear() {
@@ -19,7 +24,7 @@ void InputQueue::clear() {
 }
 
 void InputQueue::deliver(EventDispatcher& dispatcher, bool touchesEnabled) {
-    std::vector<std::variant<TouchInput, KeyInput>> pending;
+    std::vector<Input> pending;
     pending.swap(_pending);
     for (const auto& input : pending) {
         if (const auto* key = std::get_if<KeyInput>(&input)) {

@@ -177,6 +177,16 @@ std::unique_ptr<HttpClient>& instance() {
     static std::unique_ptr<HttpClient> client;
     return client;
 }
+
+std::function<void(const HttpResponse&)>& replyObserver() {
+    static std::function<void(const HttpResponse&)> observer;
+    return observer;
+}
+
+std::function<void(HttpRequest)>& standIn() {
+    static std::function<void(HttpRequest)> network;
+    return network;
+}
 }  // namespace
 
 HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {
@@ -210,7 +220,26 @@ HttpSettings HttpClient::getSettings() const {
     return _impl->settings;
 }
 
+void HttpClient::setReplyObserver(std::function<void(const HttpResponse&)> observer) {
+    replyObserver() = std::move(observer);
+}
+
+void HttpClient::setStandIn(std::function<void(HttpRequest)> network) {
+    standIn() = std::move(network);
+}
+
 void HttpClient::send(HttpRequest request) {
+    if (replyObserver()) {
+        request.callback = [observer = replyObserver(),
+                            callback = std::move(request.callback)](const HttpResponse& response) {
+            observer(response);
+            if (callback) callback(response);
+        };
+    }
+    if (standIn()) {
+        standIn()(std::move(request));
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->scheduler = Director::getInstance()->getScheduler();

@@ -43,6 +43,13 @@ public:
     HttpSettings getSettings() const;
     void send(HttpRequest request);
 
+    // A recorded run is told of every reply on the main thread, just before its callback runs.
+    static void setReplyObserver(std::function<void(const HttpResponse&)> observer);
+    // A replayed run answers from its recording instead of the network: every request sent
+    // goes to `standIn`, which calls the request's callback when the recording says. Empty: the
+    // network again.
+    static void setStandIn(std::function<void(HttpRequest)> standIn);
+
     ~HttpClient();
 
 private:

@@ -326,7 +326,7 @@ std::string SettingsStore::Impl::moveAside() {
 }
 
 void SettingsStore::Impl::open() {
-    path = DataDirectory::get() + "/" + kFileName;
+    path = filePath();
     auto failure = openAndLoad();
     if (!failure) return;
     close();
@@ -429,6 +429,10 @@ std::unique_ptr<SettingsStore>& instance() {
     return store;
 }
 }  // namespace
+
+std::string SettingsStore::filePath() {
+    return DataDirectory::get() + "/" + kFileName;
+}
 
 SettingsStore* SettingsStore::getInstance() {
     if (!instance()) instance().reset(new SettingsStore());

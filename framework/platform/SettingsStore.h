@@ -24,6 +24,8 @@ public:
     static SettingsStore* getInstance();
     // Closes the store without flushing (the next getInstance() opens it again).
     static void destroyInstance();
+    // The store's file: settings.db in DataDirectory::get().
+    static std::string filePath();
 
     // Typed reads; a missing key, or a value of another kind, answers the default.
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;

@@ -5,6 +5,7 @@
 #include "framework/base/Director.h"
 #include "framework/render/DrawContext.h"
 #include "framework/render/Renderer.h"
+#include "framework/scene/FocusNavigator.h"
 #include "framework/scene/Scene.h"
 
 namespace fw {
@@ -54,7 +55,9 @@ void SceneRenderer::drawScene(Scene* scene, Renderer& renderer) {
 void SceneRenderer::buildFrame(Scene* scene, Renderer& renderer) {
     renderer.beginFrame(g_clearColor);
     DrawContext context(renderer);
-    if (scene != nullptr) scene->visit(context, AffineTransform::identity());
+    if (scene == nullptr) return;
+    scene->visit(context, AffineTransform::identity());
+    Director::getInstance()->getFocusNavigator()->drawRing(context);
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 // Draws the director's running scene at the end of a frame step with the current renderer
-// (clear, visit the tree from the design area's lower left, flush, present), unless the frame
-// would look like the one the renderer shows: nothing marked dirty, no action stepped.
+// (clear, visit the tree from the design area's lower left, the focus ring over it, flush,
+// present), unless the frame would look like the one the renderer shows: nothing marked dirty,
+// no action stepped.
 #pragma once
 
 #include "framework/base/Color.h"

@@ -72,6 +72,22 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     return nullptr;
 }
 
+MenuItem* Menu::wouldTakeTapAt(const Vec2& worldPoint) const {
+    if (!_enabled || _selectedItem || !_listener || !_listener->isEnabled() || !isRunning() ||
+        !isShownOnScreen()) {
+        return nullptr;
+    }
+    return itemAt(worldPoint);
+}
+
+void Menu::tapAt(const Vec2& worldPoint) {
+    if (wouldTakeTapAt(worldPoint) == nullptr) return;
+    RefPtr<Menu> keepAlive(this);
+    RefPtr<Touch> touch(new Touch(0, worldPoint));
+    touch->release();
+    if (onTouchBegan(touch.get())) onTouchEnded(touch.get());
+}
+
 bool Menu::onTouchBegan(Touch* touch) {
     if (!_enabled || _selectedItem || !isShownOnScreen()) return false;
     MenuItem* item = itemAt(touch->getLocation());

@@ -36,6 +36,11 @@ public:
 
     // The topmost enabled, visible item under a design point, or nullptr.
     MenuItem* itemAt(const Vec2& worldPoint) const;
+    // The item a tap at the design point would press now (the menu on stage, shown, enabled
+    // and its touches on), or nullptr.
+    MenuItem* wouldTakeTapAt(const Vec2& worldPoint) const;
+    // A tap that begins and ends at the design point, through the menu's own touch steps.
+    void tapAt(const Vec2& worldPoint);
 
 private:
     bool onTouchBegan(Touch* touch);

@@ -29,6 +29,12 @@ public:
 
     // Whether the design point falls on the item, whatever its rotation, scale and anchor.
     bool containsWorldPoint(const Vec2& worldPoint) const;
+    // The item's centre in design space, where a key's press lands.
+    Vec2 worldCentre() const;
+
+    // Focusable while its menu would take a tap on its centre; a press is that tap.
+    bool isFocusable() const override;
+    void pressByKey() override;
 
 private:
     Callback _callback;

@@ -344,6 +344,26 @@ Rect Node::getWorldBoundingBox() const {
         Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
+// --- Keyboard focus -------------------------------------------------------------------------
+
+void Node::setKeyShortcut(KeyCode key, std::function<void()> action) {
+    if (!_shortcuts) _shortcuts = std::make_unique<std::vector<KeyShortcut>>();
+    for (KeyShortcut& shortcut : *_shortcuts) {
+        if (shortcut.key != key) continue;
+        shortcut.action = std::move(action);
+        return;
+    }
+    _shortcuts->push_back({key, std::move(action)});
+}
+
+const std::function<void()>* Node::keyShortcut(KeyCode key) const {
+    if (!_shortcuts) return nullptr;
+    for (const KeyShortcut& shortcut : *_shortcuts) {
+        if (shortcut.key == key) return &shortcut.action;
+    }
+    return nullptr;
+}
+
 // --- Drawing --------------------------------------------------------------------------------
 
 void Node::visit(DrawContext& context, const AffineTransform& parentToWorld) {

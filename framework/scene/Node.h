@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/base/Color.h"
+#include "framework/base/Event.h"
 #include "framework/base/Geometry.h"
 #include "framework/base/Ref.h"
 #include "framework/base/Scheduler.h"
@@ -129,6 +131,24 @@ public:
     // The content rectangle in world (design) space.
     Rect getWorldBoundingBox() const;
 
+    // --- Keyboard focus (FocusNavigator) ------------------------------------------------
+    // A control the keyboard's focus may rest on now: one that a tap on it would press.
+    virtual bool isFocusable() const { return false; }
+    // Presses the control exactly as a tap on its centre would.
+    virtual void pressByKey() {}
+    // Moves the control's own value one step left (-1) or right (+1), as a slider does; false
+    // when the arrow keys move the focus instead.
+    virtual bool stepByKey(int direction) { return false; }
+    // A focus scope (a popup) holds the keyboard's focus while it is the topmost one on stage:
+    // only the controls in its subtree can be reached.
+    void setFocusScope(bool scope) { _focusScope = scope; }
+    bool isFocusScope() const { return _focusScope; }
+    // A key that acts on this control wherever the focus is in its scope: `action`, or a press
+    // when no action is given. A second shortcut for the same key replaces the first.
+    void setKeyShortcut(KeyCode key, std::function<void()> action = nullptr);
+    // The shortcut for `key`, or nullptr when the node has none.
+    const std::function<void()>* keyShortcut(KeyCode key) const;
+
     // --- Drawing ------------------------------------------------------------------------
     // Draws the subtree in order: children with z < 0, this node, the other children. An
     // invisible node draws nothing below it.
@@ -210,6 +230,14 @@ private:
 
     bool _running = false;
     bool _transitionFinished = false;
+
+    struct KeyShortcut {
+        KeyCode key;
+        std::function<void()> action;
+    };
+    // Most nodes have none: the table is made by the first shortcut.
+    std::unique_ptr<std::vector<KeyShortcut>> _shortcuts;
+    bool _focusScope = false;
 };
 
 }  // namespace fw

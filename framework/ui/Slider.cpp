@@ -88,6 +88,16 @@ Rect Slider::getTouchArea() const {
     return Rect(-ball.width / 2, (size.height - height) / 2, size.width + ball.width, height);
 }
 
+bool Slider::stepByKey(int direction) {
+    if (!isFocusable()) return false;
+    const int step = std::max(1, _maxPercent / 10);
+    const int percent = std::clamp(_percent + direction * step, 0, _maxPercent);
+    if (percent == _percent) return true;
+    setPercent(percent);
+    report(EventType::ON_PERCENTAGE_CHANGED);
+    return true;
+}
+
 void Slider::onTouchBegan(Touch* touch) {
     setPercentFromTouch(touch);
     report(EventType::ON_SLIDEBALL_DOWN);

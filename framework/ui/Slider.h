@@ -46,6 +46,12 @@ public:
     // The track, widened to take in the ball where it overhangs.
     Rect getTouchArea() const override;
 
+    // The arrow keys move the ball a tenth of the track, reported as a drag's change would be;
+    // a press does nothing (a tap on the centre would jump the ball to the middle).
+    bool isFocusable() const override { return _callback && takesTapNow(); }
+    void pressByKey() override {}
+    bool stepByKey(int direction) override;
+
 protected:
     void onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

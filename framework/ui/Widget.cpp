@@ -64,6 +64,28 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     return view == nullptr || view->hitTest(worldPoint);
 }
 
+Vec2 Widget::touchAreaCentre() const {
+    const Rect area = getTouchArea();
+    return convertToWorldSpace(Vec2(area.getMidX(), area.getMidY()));
+}
+
+bool Widget::takesTapNow() const {
+    return _enabled && _touchEnabled && _listener && _listener->isEnabled() && isRunning() &&
+           hitTest(touchAreaCentre());
+}
+
+bool Widget::isFocusable() const {
+    return (_touchCallback || _clickCallback) && takesTapNow();
+}
+
+void Widget::pressByKey() {
+    if (!takesTapNow()) return;
+    RefPtr<Widget> keepAlive(this);
+    RefPtr<Touch> touch(new Touch(0, touchAreaCentre()));
+    touch->release();
+    if (handleBegan(touch.get())) handleEnded(touch.get());
+}
+
 ScrollView* Widget::enclosingScrollView() const {
     for (Node* node = getParent(); node != nullptr; node = node->getParent()) {
         if (auto* view = dynamic_cast<ScrollView*>(node)) return view;

@@ -58,6 +58,11 @@ public:
     // The area that takes touches, in node space: the content rectangle unless widened.
     virtual Rect getTouchArea() const { return Rect(Vec2(), getContentSize()); }
 
+    // Focusable while a tap on the centre of its touch area would reach a handler of its own;
+    // a press is that tap, through the widget's own touch steps.
+    bool isFocusable() const override;
+    void pressByKey() override;
+
     void onEnter() override;
     void onExit() override;
 
@@ -76,6 +81,9 @@ protected:
     static bool loadPicture(Sprite* sprite, const std::string& name, TextureResType type);
     // The widget's own scroll view ancestor, or nullptr.
     ScrollView* enclosingScrollView() const;
+    // Whether a touch beginning on the centre of the touch area would be taken now.
+    bool takesTapNow() const;
+    Vec2 touchAreaCentre() const;
 
 private:
     void registerListener();

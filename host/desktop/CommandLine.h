@@ -17,6 +17,9 @@ struct HostOptions {
     bool gallery = false;
     std::string shotFile;
     std::string scriptFile;
+    // Where the run is recorded (empty: it is not), and the recording a run plays back.
+    std::string recordFile;
+    std::string replayFile;
     std::string outputDirectory = ".";
     std::string dataDirectory;
     std::string resourceDirectory;

@@ -13,6 +13,49 @@ constexpr int kMouseTouchId = 0;
 // Finger ids start above the mouse's so the two never mix.
 constexpr int kFingerTouchBase = 1;
 
+// Held down, the keys that move the focus go on moving it; the others press once.
+struct KeyMeaning {
+    SDL_Keycode sym;
+    fw::KeyCode key;
+    bool repeats = false;
+};
+constexpr KeyMeaning kKeys[] = {
+    {SDLK_ESCAPE, fw::KeyCode::Back},
+    {SDLK_BACKSPACE, fw::KeyCode::Back},
+    {SDLK_AC_BACK, fw::KeyCode::Back},
+    {SDLK_LEFT, fw::KeyCode::Left, true},
+    {SDLK_RIGHT, fw::KeyCode::Right, true},
+    {SDLK_UP, fw::KeyCode::Up, true},
+    {SDLK_DOWN, fw::KeyCode::Down, true},
+    {SDLK_TAB, fw::KeyCode::Tab, true},
+    {SDLK_RETURN, fw::KeyCode::Enter},
+    {SDLK_KP_ENTER, fw::KeyCode::Enter},
+    {SDLK_SPACE, fw::KeyCode::Space},
+    {SDLK_n, fw::KeyCode::N},
+    {SDLK_b, fw::KeyCode::B},
+    {SDLK_PAGEUP, fw::KeyCode::PageUp},
+    {SDLK_PAGEDOWN, fw::KeyCode::PageDown},
+};
+
+// A gamepad's buttons as the keys they stand for: the d-pad moves, A presses, B goes back;
+// X calls the next ball, Y claims, the shoulders turn the card pages.
+struct ButtonMeaning {
+    Uint8 button;
+    fw::KeyCode key;
+};
+constexpr ButtonMeaning kButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, fw::KeyCode::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, fw::KeyCode::Right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, fw::KeyCode::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, fw::KeyCode::Down},
+    {SDL_CONTROLLER_BUTTON_A, fw::KeyCode::Enter},
+    {SDL_CONTROLLER_BUTTON_B, fw::KeyCode::Back},
+    {SDL_CONTROLLER_BUTTON_X, fw::KeyCode::N},
+    {SDL_CONTROLLER_BUTTON_Y, fw::KeyCode::B},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, fw::KeyCode::PageUp},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, fw::KeyCode::PageDown},
+};
+
 }  // namespace
 
 bool DesktopInput::handle(const SDL_Event& event, const fw::View& view, fw::InputQueue& queue) {
@@ -28,6 +71,12 @@ bool DesktopInput::handle(const SDL_Event& event, const fw::View& view, fw::Inpu
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return handleKey(event, queue);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return handleButton(event, queue);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return handleDevice(event);
         default:
             return false;
     }
@@ -76,14 +125,49 @@ bool DesktopInput::handleFinger(const SDL_Event& event, const fw::View& view,
 }
 
 bool DesktopInput::handleKey(const SDL_Event& event, fw::InputQueue& queue) {
-    static constexpr SDL_Keycode kBackKeys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK};
-    if (event.key.repeat != 0) return false;
-    for (SDL_Keycode key : kBackKeys) {
-        if (event.key.keysym.sym != key) continue;
-        queue.pushKey(fw::KeyCode::Back, event.type == SDL_KEYDOWN);
+    for (const KeyMeaning& meaning : kKeys) {
+        if (event.key.keysym.sym != meaning.sym) continue;
+        if (event.key.repeat != 0 && !meaning.repeats) return false;
+        queue.pushKey(meaning.key, event.type == SDL_KEYDOWN);
         return true;
     }
     return false;
+}
+
+bool DesktopInput::handleButton(const SDL_Event& event, fw::InputQueue& queue) {
+    for (const ButtonMeaning& meaning : kButtons) {
+        if (event.cbutton.button != meaning.button) continue;
+        queue.pushKey(meaning.key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        return true;
+    }
+    return false;
+}
+
+// A gamepad plugged in (or there at the start) is opened so that its buttons arrive; one
+// pulled out is closed.
+bool DesktopInput::handleDevice(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        const auto found = _controllers.find(event.cdevice.which);
+        if (found == _controllers.end()) return false;
+        SDL_GameControllerClose(found->second);
+        _controllers.erase(found);
+        return true;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+    if (controller == nullptr) return false;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (!_controllers.emplace(id, controller).second) SDL_GameControllerClose(controller);
+    return true;
+}
+
+DesktopInput::~DesktopInput() {
+    closeGamepads();
+}
+
+void DesktopInput::closeGamepads() {
+    for (const auto& [id, controller] : _controllers)
+        SDL_GameControllerClose(controller);
+    _controllers.clear();
 }
 
 }  // namespace tidewick

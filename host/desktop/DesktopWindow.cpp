@@ -30,6 +30,8 @@ uint64_t nowMicros() {
 DesktopWindow::~DesktopWindow() {
     fw::Renderer::uninstall();
     if (_window != nullptr) SDL_DestroyWindow(_window);
+    _input.closeGamepads();
+    if (_gamepadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -45,6 +47,9 @@ bool DesktopWindow::open() {
         return false;
     }
     _sdlStarted = true;
+    // Gamepads are welcome but not needed: without them the keyboard and the mouse play.
+    _gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!_gamepadsStarted) fw::Log::info("desktop", std::string("no gamepads: ") + SDL_GetError());
     SDL_Rect usable{0, 0, static_cast<int>(kDesignSize.width),
                     static_cast<int>(kDesignSize.height)};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -102,7 +107,11 @@ void DesktopWindow::run(fw::Scene* firstScene) {
     while (_running) {
         waitUntil(due);
         if (!_running) break;
-        director->mainLoop();
+        if (!_frameStep) {
+            director->mainLoop();
+        } else if (!_frameStep()) {
+            break;
+        }
         const auto interval = static_cast<uint64_t>(director->getAnimationInterval() * 1e6);
         due += interval;
         // After a stall (a dragged window, a slow frame) start counting afresh.
@@ -130,6 +139,7 @@ void DesktopWindow::handle(const SDL_Event& event) {
         handleWindowEvent(event);
         return;
     }
+    if (!_liveInput) return;
     fw::Director* director = fw::Director::getInstance();
     if (director->getView() != nullptr) {
         _input.handle(event, *director->getView(), *director->getInputQueue());
@@ -148,12 +158,12 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event) {
             fw::Renderer::current().invalidate();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!_minimised) _lifecycle.enterBackground();
+            if (!_minimised && _liveInput) _lifecycle.enterBackground();
             _minimised = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (_minimised) _lifecycle.enterForeground();
+            if (_minimised && _liveInput) _lifecycle.enterForeground();
             _minimised = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:

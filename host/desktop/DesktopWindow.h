@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "AppLifecycle.h"
@@ -38,6 +39,12 @@ public:
     // Runs frames until the window is closed or stop() is called.
     void run(fw::Scene* firstScene);
     void stop() { _running = false; }
+    // What each frame runs in place of the director's own step (a recorded run times it, a
+    // replay plays the recording's next frame); the run ends when it answers false.
+    void setFrameStep(std::function<bool()> step) { _frameStep = std::move(step); }
+    // Off, the window's input and its minimise and restore reach nothing (a replay brings its
+    // own); closing the window still ends the run.
+    void setLiveInput(bool live) { _liveInput = live; }
 
     // "Tidewick Bingo" and the game's version.
     static std::string title();
@@ -56,10 +63,13 @@ private:
 
     const AppLifecycle& _lifecycle;
     DesktopInput _input;
+    std::function<bool()> _frameStep;
+    bool _liveInput = true;
     SDL_Window* _window = nullptr;
     bool _running = false;
     bool _minimised = false;
     bool _sdlStarted = false;
+    bool _gamepadsStarted = false;
 };
 
 }  // namespace tidewick

@@ -60,6 +60,8 @@ void PlaceholderOverlay::show(const std::string& caption, float seconds,
     showing->done = std::move(done);
     showing->left = seconds;
     showing->panel = fw::LayerColor::create(kDeepNavy);
+    // It takes every touch while it stands, and every key with them.
+    showing->panel->setFocusScope(true);
     const fw::Size win = director->getWinSize();
     showing->panel->addChild(label(caption, 64, kSand, win.height * 0.58f));
     showing->countdown = label(secondsLeft(seconds), 40, kFoam, win.height * 0.40f);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "framework/base/Director.h"
+#include "framework/scene/FocusNavigator.h"
 #include "framework/scene/Node.h"
 
 namespace tidewick::host {
@@ -22,6 +24,11 @@ std::string SceneDump::typeName(const fw::Node& node) {
 }
 
 nlohmann::json SceneDump::describeTree(const fw::Node& node) {
+    const fw::FocusNavigator* focus = fw::Director::getInstance()->getFocusNavigator();
+    return describe(node, focus->isRingShown() ? focus->focusedControl() : nullptr);
+}
+
+nlohmann::json SceneDump::describe(const fw::Node& node, const fw::Node* focused) {
     const fw::Rect box = node.getWorldBoundingBox();
     nlohmann::json json = {
         {"type", typeName(node)},
@@ -34,9 +41,10 @@ nlohmann::json SceneDump::describeTree(const fw::Node& node) {
     if (const std::string picture = node.describePicture(); !picture.empty()) {
         json["picture"] = picture;
     }
+    if (&node == focused) json["focused"] = true;
     nlohmann::json children = nlohmann::json::array();
     for (const fw::Node* child : node.getChildren())
-        children.push_back(describeTree(*child));
+        children.push_back(describe(*child, focused));
     if (!children.empty()) json["children"] = std::move(children);
     return json;
 }

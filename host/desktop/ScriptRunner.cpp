@@ -1,6 +1,7 @@
 // Plays a scripted run, one command per line, on the virtual clock.
 #include "desktop/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,26 @@ bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// The keys a script can press, by the name it gives them.
+struct NamedKey {
+    const char* name;
+    fw::KeyCode code;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"back", fw::KeyCode::Back},
+    {"left", fw::KeyCode::Left},
+    {"right", fw::KeyCode::Right},
+    {"up", fw::KeyCode::Up},
+    {"down", fw::KeyCode::Down},
+    {"enter", fw::KeyCode::Enter},
+    {"space", fw::KeyCode::Space},
+    {"n", fw::KeyCode::N},
+    {"b", fw::KeyCode::B},
+    {"pageup", fw::KeyCode::PageUp},
+    {"pagedown", fw::KeyCode::PageDown},
+    {"tab", fw::KeyCode::Tab},
+};
+
 fw::Scene* runningScene() {
     return fw::Director::getInstance()->getRunningScene();
 }
@@ -65,6 +86,11 @@ ScriptRunner::ScriptRunner(ScriptHooks hooks, std::string outputDirectory)
 
 void ScriptRunner::registerCommand(const std::string& name, Command command) {
     _commands[name] = std::move(command);
+}
+
+const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) const {
+    const auto found = _commands.find(name);
+    return found == _commands.end() ? nullptr : &found->second;
 }
 
 void ScriptRunner::registerBuiltIns() {
@@ -154,10 +180,16 @@ ScriptRunner::Outcome ScriptRunner::press(const std::vector<std::string>& words)
 }
 
 ScriptRunner::Outcome ScriptRunner::key(const std::vector<std::string>& words) {
-    if (words.size() != 1 || words[0] != "back") return notRunnable("key takes \"back\"");
+    const auto named = std::find_if(
+        std::begin(kNamedKeys), std::end(kNamedKeys),
+        [&words](const NamedKey& key) { return words.size() == 1 && words[0] == key.name; });
+    if (named == std::end(kNamedKeys)) {
+        return notRunnable(
+            "key takes back, left, right, up, down, enter, space, n, b, pageup, pagedown or tab");
+    }
     auto* input = fw::Director::getInstance()->getInputQueue();
-    input->pushKey(fw::KeyCode::Back, true);
-    input->pushKey(fw::KeyCode::Back, false);
+    input->pushKey(named->code, true);
+    input->pushKey(named->code, false);
     _stepper.stepFrames(1);
     return done();
 }

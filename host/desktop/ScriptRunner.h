@@ -39,6 +39,8 @@ public:
 
     // Adds a command (later features add their own, such as start-round).
     void registerCommand(const std::string& name, Command command);
+    // The command of that name; nullptr when there is none.
+    const Command* findCommand(const std::string& name) const;
     // Runs every line; answers the exit code. message() tells why a run stopped.
     int run(const std::string& scriptText);
     const std::string& message() const { return _message; }

@@ -8,7 +8,10 @@
 
 #include "config/ChapterData.h"
 #include "engine/GameDataManager.h"
+#include "engine/OddsTable.h"
+#include "engine/ResultAwards.h"
 #include "framework/base/AutoreleasePool.h"
+#include "framework/platform/SettingsScope.h"
 #include "profile/User.h"
 
 namespace {
@@ -46,10 +49,53 @@ int jackpotGrowth(std::minstd_rand& random, double seconds) {
     return growth;
 }
 
+// Counts of the prizes the rounds reached, turned into the odds at the end.
+struct PrizeCounts {
+    std::array<int, RoundOdds::kRows> bingoRows{};
+    int blackouts = 0, jackpots = 0, boxes = 0, firstBingos = 0;
+    double ballsToFirstBingo = 0;
+
+    void count(const ChapterData& chapter, int bet, const RoundReport& report) {
+        if (report.cardBingos.empty()) return;
+        const int best = *std::max_element(report.cardBingos.begin(), report.cardBingos.end());
+        for (int row = 0; row < RoundOdds::kRows; ++row)
+            bingoRows[row] += best > row ? 1 : 0;
+        const auto any = [&](auto rule) {
+            return std::any_of(report.cardBingos.begin(), report.cardBingos.end(),
+                               [&](int bingos) { return rule(chapter, bet, bingos); });
+        };
+        blackouts += any(ResultAwards::paysBlackout) ? 1 : 0;
+        jackpots += report.payout.jackpotWon ? 1 : 0;
+        boxes += report.payout.boxes;
+        if (report.ballsToFirstBingo < 0) return;
+        ++firstBingos;
+        ballsToFirstBingo += report.ballsToFirstBingo;
+    }
+
+    // The shares, and the widest of their 99 % margins.
+    RoundOdds finish(const EconomyRow& row, int cards) const {
+        RoundOdds odds{row.chapter, row.bet, row.cards, row.rounds};
+        const double rounds = row.rounds;
+        const auto shareOf = [&odds](double count, double total) {
+            const double share = OddsTable::share(count, total);
+            odds.margin = std::max(odds.margin, OddsTable::margin(share, total));
+            return share;
+        };
+        for (int r = 0; r < RoundOdds::kRows; ++r)
+            odds.bingoRows[r] = shareOf(bingoRows[r], rounds);
+        odds.blackout = shareOf(blackouts, rounds);
+        odds.jackpot = shareOf(jackpots, rounds);
+        odds.boxPerCard = shareOf(boxes, static_cast<double>(cards));
+        odds.ballsToFirstBingo = firstBingos > 0 ? ballsToFirstBingo / firstBingos : 0;
+        return odds;
+    }
+};
+
 // Sums of one configuration's rounds, turned into means and the interval at the end.
 struct RoundSums {
     double chips = 0, chipsSquared = 0, jackpots = 0;
     int jackpotWins = 0, cards = 0;
+    PrizeCounts prizes;
 
     void finish(EconomyRow& row) const {
         const double rounds = row.rounds;
@@ -61,6 +107,7 @@ struct RoundSums {
         row.jackpotAtWin = jackpotWins > 0 ? jackpots / jackpotWins : 0;
         for (double& share : row.bingoShare)
             share /= std::max(1, cards);
+        row.odds = prizes.finish(row, cards);
     }
 };
 
@@ -123,10 +170,16 @@ void EconomyReport::openBetScene(ChapterData& chapter) {
 }
 
 EconomyRow EconomyReport::measure(ChapterData& chapter, int bet, int cards) {
-    EconomyRow row{chapter.getSid(), bet, cards, _rounds};
+    EconomyRow row;
+    row.chapter = chapter.getSid();
+    row.bet = bet;
+    row.cards = cards;
+    row.rounds = _rounds;
     row.cost = static_cast<double>(chapter.bets[bet - 1]) * cards;
     RoundSums sums;
     chapter.currentJackpot = 0;
+    // The rounds' saves are one commit: the figures are the same, and the disk is spared.
+    fw::SettingsScope scope;
     for (int round = 0; round < _rounds; ++round) {
         resetChapter(chapter);
         resetPlayer(chapter.limitLevel, "");
@@ -149,6 +202,7 @@ EconomyRow EconomyReport::measure(ChapterData& chapter, int bet, int cards) {
         for (int bingos : report.cardBingos)
             row.bingoShare[std::clamp(bingos, 0, EconomyRow::kBingoBins - 1)] += 1;
         sums.cards += static_cast<int>(report.cardBingos.size());
+        sums.prizes.count(chapter, bet, report);
     }
     for (double* mean : {&row.chips, &row.coins, &row.experience, &row.boxes, &row.pieces})
         *mean /= _rounds;
@@ -186,6 +240,8 @@ NewPlayerRun EconomyReport::newPlayers(ChapterData& chapter, int bet, int cards,
     run.players = std::max(1, players);
     std::vector<int> rounds, levels;
     double spent = 0, won = 0, levelUps = 0;
+    // As in `measure`: the players' saves are one commit.
+    fw::SettingsScope scope;
     for (int player = 0; player < run.players; ++player) {
         resetChapter(chapter);
         chapter.currentJackpot = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RoundOdds.h"
 #include "engine/RoundRunner.h"
 
 class ChapterData;
@@ -44,6 +45,8 @@ struct EconomyRow {
     double jackpotAtWin = 0;
     // The share of cards that ended with n bingos.
     std::array<double, kBingoBins> bingoShare{};
+    // How often the rounds reached each prize: the odds table's row.
+    RoundOdds odds;
 };
 
 // New players who start with 100 chips and play one configuration until a round is unaffordable.

@@ -209,6 +209,8 @@ void GameDataManager::clearData() {
     chargeLevel = 0;
     checkerBingos.fill(0);
     propOffers.fill(0);
+    ballsCalled = 0;
+    ballsToFirstBingo = -1;
     currentBall = nullptr;
     calledBalls.clear();
     for (auto& cell : checkerBalls)
@@ -233,6 +235,9 @@ void GameDataManager::setBallNum(int cards) {
         return;
     }
     ballNum = cards * kCellsPerCard;
+    // A new deal is a new round: nothing of the last one's ball count carries over.
+    ballsCalled = 0;
+    ballsToFirstBingo = -1;
     filledBalls();
 }
 
@@ -372,6 +377,7 @@ bool GameDataManager::nextBall() {
     }
     if (hasBallInChecker()) return false;
     currentBall = createBall();
+    ++ballsCalled;
     return true;
 }
 
@@ -684,6 +690,12 @@ void GameDataManager::creditFreeCell(BingoBall& cell) {
 void GameDataManager::creditBingoCell(int card, BingoBall& cell) {
     cell.inBingo = true;
     checkerBingos[card] += 1;
+    noteBingo();
+}
+
+// A card's bingo count rose: the first of the round is noted with the balls called so far.
+void GameDataManager::noteBingo() {
+    if (ballsToFirstBingo < 0) ballsToFirstBingo = ballsCalled;
     allCheckersDone = allCardsComplete();
 }
 
@@ -796,7 +808,7 @@ bool GameDataManager::checkAllPossible(int card) {
     total += countDaubedBingoCells(card);
     if (total <= checkerBingos[card]) return false;
     checkerBingos[card] = total;
-    allCheckersDone = allCardsComplete();
+    noteBingo();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/CardView.h"
 #include "engine/CellKind.h"
 #include "engine/ClockHold.h"
+#include "engine/OddsTable.h"
 #include "engine/RoundOutcomes.h"
 #include "framework/base/Ref.h"
 #include "framework/base/RefPtr.h"
@@ -43,6 +44,8 @@ public:
     // The server-time host of this run ("http://host[:port]"), from the host's settings; no
     // host is built in, and none is kept in the player's store.
     inline static std::string serverTimeHost;
+    // The odds the game ships with, handed over by the shell at start-up (empty without).
+    inline static OddsTable odds;
     static constexpr const char* kServerTimePath = "/cgi-bin/cgi_svrtime";
 
     static GameDataManager* getInstance();
@@ -191,6 +194,10 @@ public:
     int winBoxes = 0;
     int bingoCount = 0;
     std::array<int, kMaxCards> checkerBingos{};
+    // Balls called in this round, and how many had been called when its first bingo was
+    // credited (a claim or a bingo cell; -1 before one).
+    int ballsCalled = 0;
+    int ballsToFirstBingo = -1;
 
 private:
     GameDataManager() = default;
@@ -254,6 +261,7 @@ private:
     bool showDaub(int card, BingoBall& cell, CellNews& shown);
     void creditFreeCell(BingoBall& cell);
     void creditBingoCell(int card, BingoBall& cell);
+    void noteBingo();
 
     struct Hold {
         uint64_t id;

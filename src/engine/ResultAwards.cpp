@@ -46,12 +46,12 @@ ResultAwards::CardPayout ResultAwards::payCard(const ChapterData& chapter, int b
         fw::Log::warning(kLogTag, "bet level " + std::to_string(bet) + " is not in the chapter");
         return payout;
     }
-    const int row = awardRow(chapter, bet, bingos);
-    if ((bet >= chapter.jackpotbet && bingos >= kBlackoutBingos) || row == chapter.jackpotbet) {
+    if (winsJackpot(chapter, bet, bingos)) {
         payout.jackpot = true;
         payout.chips = jackpotValue;
         return payout;
     }
+    const int row = awardRow(chapter, bet, bingos);
     if (!hasRow(chapter, row)) {
         fw::Log::warning(kLogTag, "award row " + std::to_string(row) + " is not in the chapter");
         return payout;
@@ -60,6 +60,17 @@ ResultAwards::CardPayout ResultAwards::payCard(const ChapterData& chapter, int b
     payout.chips = fw::saturatingMultiply(multiplier, chapter.gemAward[row - 1]);
     payout.coins = fw::saturatingMultiply(multiplier, chapter.coinAward[row - 1]);
     return payout;
+}
+
+bool ResultAwards::winsJackpot(const ChapterData& chapter, int bet, int bingos) {
+    if (bingos <= 0) return false;
+    return (bet >= chapter.jackpotbet && bingos >= kBlackoutBingos) ||
+           awardRow(chapter, bet, bingos) == chapter.jackpotbet;
+}
+
+bool ResultAwards::paysBlackout(const ChapterData& chapter, int bet, int bingos) {
+    return bet >= chapter.blackoutbet && bingos >= kBlackoutBingos &&
+           !winsJackpot(chapter, bet, bingos);
 }
 
 int ResultAwards::computePayout(GameDataManager& engine) {
@@ -82,9 +93,24 @@ int ResultAwards::computePayout(GameDataManager& engine) {
     engine.winXp = fw::saturatingMultiply(engine.winXp, engine.payoutMultiple);
     engine.winChips = fw::saturatingMultiply(engine.winChips, engine.payoutMultiple);
     engine.winCoins = fw::saturatingMultiply(engine.winCoins, engine.payoutMultiple);
+    int roundBingos = 0;
     for (int bingos : engine.checkerBingos)
-        engine.bingoCount = fw::saturatingAdd(engine.bingoCount, bingos);
+        roundBingos = fw::saturatingAdd(roundBingos, bingos);
+    engine.bingoCount = fw::saturatingAdd(engine.bingoCount, roundBingos);
+    countRound(engine, roundBingos);
     return engine.bingoCount;
+}
+
+// The player's statistics of the round: its cards, bingos and the balls to its first bingo,
+// beside what the odds table expects of that configuration.
+void ResultAwards::countRound(GameDataManager& engine, int bingos) {
+    const ChapterData* chapter = engine.chapterData.get();
+    const RoundOdds* odds =
+        chapter == nullptr
+            ? nullptr
+            : GameDataManager::odds.find(chapter->getSid(), engine.bet, engine.getCardCount());
+    User::Instance()->stats.countRound(engine.getCardCount(), bingos, engine.ballsToFirstBingo,
+                                       odds != nullptr ? odds->ballsToFirstBingo : -1.0);
 }
 
 ResultAwards::BoxPrize ResultAwards::drawBoxPrize() {

@@ -25,8 +25,13 @@ public:
     // The award of one card with `bingos` bingos at bet level `bet`; `jackpotValue` is what the
     // jackpot pays. A bet level or award row outside the chapter's lists pays nothing (warned).
     static CardPayout payCard(const ChapterData& chapter, int bet, int bingos, int jackpotValue);
+    // Whether a card with `bingos` bingos at bet level `bet` wins the jackpot, or else pays the
+    // blackout row.
+    static bool winsJackpot(const ChapterData& chapter, int bet, int bingos);
+    static bool paysBlackout(const ChapterData& chapter, int bet, int bingos);
     // Adds the cards' awards to the engine's tallies, empties and saves a won jackpot, applies
-    // the multiple and adds the round's bingos to the bingo total, which it answers.
+    // the multiple, adds the round's bingos to the bingo total, which it answers, and counts the
+    // round in the player's statistics.
     static int computePayout(GameDataManager& engine);
     // The round's settlement as one save: the payout computed and the profile credited with the
     // round's chips, coins and experience. Answers the bingo total.
@@ -55,4 +60,7 @@ public:
     // The completion prompt closed: the count passes the total and the award is paid, in one
     // save.
     static void payCompletedPuzzle(ChapterData& chapter);
+
+private:
+    static void countRound(GameDataManager& engine, int bingos);
 };

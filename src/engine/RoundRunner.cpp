@@ -32,12 +32,12 @@ void RoundRunner::beginRound(ChapterData* chapter, int bet, int cards) {
     for (int card = 0; card < std::min(_report.cards, 2); ++card)
         showCard(card, MarkShowing::kDealingIn);
     _engine->startPlayGame();
-    _lastBall = nullptr;
-    countNewBall();
 }
 
 RoundReport RoundRunner::endRound() {
     _report.allCardsComplete = _engine->allCheckersDone;
+    _report.ballsCalled = _engine->ballsCalled;
+    _report.ballsToFirstBingo = _engine->ballsToFirstBingo;
     for (int card = 0; card < _report.cards; ++card) {
         _report.cardBingos.push_back(_engine->checkerBingos[card]);
         _report.bingos += _engine->checkerBingos[card];
@@ -45,14 +45,11 @@ RoundReport RoundRunner::endRound() {
     _engine->finishRound();
     if (_settings.payOut) _report.payout = payOut(*_engine);
     _engine->clearData();
-    _lastBall = nullptr;
     return _report;
 }
 
 void RoundRunner::playBall() {
     BingoBall* ball = _engine->currentBall.get();
-    // Claims made now are credited to this ball, even if its last daub already called the next.
-    _ballOfThisStep = _report.ballsCalled;
     daubCurrentBall();
     claimCards();
     usePowerUpWhenFull();
@@ -80,13 +77,11 @@ void RoundRunner::daubCurrentBall() {
 
 void RoundRunner::tapCell(int cellIndex) {
     _engine->tapCell(cellIndex);
-    countNewBall();
     showCard(cellIndex / GameDataManager::kCellsPerCard);
 }
 
 void RoundRunner::pressNext() {
     _engine->pressNextBall();
-    countNewBall();
 }
 
 // What the screen's redraw of a card credits: first daubs and bingo cells, celebrated.
@@ -115,7 +110,6 @@ void RoundRunner::claimCards() {
 
 // The bingo celebration holds the round clock while it runs.
 void RoundRunner::celebrate() {
-    if (_report.ballsToFirstBingo < 0) _report.ballsToFirstBingo = _ballOfThisStep;
     ClockHold hold = _engine->holdClock(HoldReason::kCelebration);
     advanceSeconds(_settings.secondsPerClaim);
     hold.giveBack();
@@ -133,16 +127,9 @@ void RoundRunner::usePowerUpWhenFull() {
     _engine->turnToPage(page);
     if (!_engine->useProp()) return;
     ++_report.powerUpsUsed;
-    countNewBall();
     for (int card = 2 * page - 2; card < std::min(2 * page, _engine->getCardCount()); ++card)
         showCard(card);
     claimCards();
-}
-
-void RoundRunner::countNewBall() {
-    if (!_engine->currentBall || _engine->currentBall == _lastBall) return;
-    _lastBall = _engine->currentBall;
-    ++_report.ballsCalled;
 }
 
 void RoundRunner::advanceSeconds(double seconds) {

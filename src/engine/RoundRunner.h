@@ -6,9 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/BingoBall.h"
 #include "engine/RoundOutcomes.h"
-#include "framework/base/RefPtr.h"
 
 class ChapterData;
 class GameDataManager;
@@ -44,7 +42,8 @@ struct RoundPayout {
 struct RoundReport {
     int cards = 0;
     int ballsCalled = 0;
-    // Balls called up to the first bingo (a claim or a bingo cell), -1 when the round had none.
+    // Balls called when the first bingo was credited (a claim or a bingo cell; the daub that
+    // completed a pattern has already called the next ball), -1 when the round had none.
     int ballsToFirstBingo = -1;
     int bingos = 0;
     // Each card's bingos, in card order.
@@ -84,7 +83,6 @@ private:
     void celebrate();
     void claimCards();
     void usePowerUpWhenFull();
-    void countNewBall();
     void advanceSeconds(double seconds);
     static RoundPayout payOut(GameDataManager& engine);
 
@@ -92,6 +90,4 @@ private:
     std::minstd_rand _reaction;
     GameDataManager* _engine = nullptr;
     RoundReport _report;
-    fw::RefPtr<BingoBall> _lastBall;
-    int _ballOfThisStep = 0;
 };

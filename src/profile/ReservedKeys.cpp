@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "profile/PlayerStats.h"
+
 namespace {
 
 const std::set<std::string, std::less<>> kReserved = {
@@ -19,5 +21,6 @@ const std::set<std::string, std::less<>> kReserved = {
 }  // namespace
 
 bool ReservedKeys::contains(const std::string& key) {
-    return kReserved.count(key) != 0;
+    // The player's statistics keep every key that begins with their prefix.
+    return kReserved.count(key) != 0 || key.starts_with(PlayerStats::kKeyPrefix);
 }

@@ -156,6 +156,7 @@ void User::initUserData() {
     }
     props = parseProps(store->getStringForKey("props", kDefaultProps));
     levelUpPending = std::max(0, store->getIntegerForKey(kLevelUpPendingKey, 0));
+    stats.load(*store);
 }
 
 void User::saveUserData() {
@@ -184,16 +185,19 @@ void User::saveUserData() {
         store->setIntegerForKey(kWaitInstallKeys[i], waitInstall[i]);
     store->setStringForKey("props", formatProps(props));
     store->setIntegerForKey(kLevelUpPendingKey, levelUpPending);
+    stats.save(*store);
     store->flush();
 }
 
 // Changes one balance and reports the change, as far as the balance could take it, to the
-// wallet journal.
+// wallet journal and the player's statistics.
 void User::changeBalance(int& balance, int n, const std::string& currency,
                          const std::string& cause) {
     const int before = balance;
     balance = fw::saturatingAdd(balance, n);
-    WalletJournal::record(cause, currency, static_cast<long long>(balance) - before, balance);
+    const long long amount = static_cast<long long>(balance) - before;
+    WalletJournal::record(cause, currency, amount, balance);
+    stats.countWallet(currency, cause, amount);
 }
 
 void User::addChips(int n, const std::string& cause) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/base/Ref.h"
+#include "profile/PlayerStats.h"
 
 class User : public fw::Ref {
 public:
@@ -111,6 +112,8 @@ public:
 
     // Level-ups gained and not yet paid; saved with the profile, so a restart keeps them.
     int levelUpPending = 0;
+    // The player's own numbers; every chips and coins change is counted here by its cause.
+    PlayerStats stats;
 
     // Transient.
     int fingerTarget = 1;
@@ -125,6 +128,5 @@ public:
 private:
     User() = default;
     bool payInstallAward(int app);
-    static void changeBalance(int& balance, int n, const std::string& currency,
-                              const std::string& cause);
+    void changeBalance(int& balance, int n, const std::string& currency, const std::string& cause);
 };

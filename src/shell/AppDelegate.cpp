@@ -13,6 +13,7 @@
 #include "shell/CFunctionalManager.h"
 #include "shell/GameSettings.h"
 #include "shell/LoadingScene.h"
+#include "shell/ShippedOdds.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     addSearchPaths();
     // Fills the chapter and theme factories; the reader itself is not kept.
     XmlParser::createWithFile(kConfigurationFile);
+    // The engine compares each round's first bingo with what the odds table expects.
+    GameDataManager::odds = ShippedOdds::load();
     fw::Scene* first = createFirstScene();
     if (first == nullptr) return false;
     fw::Director::getInstance()->runWithScene(first);

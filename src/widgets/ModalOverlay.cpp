@@ -26,6 +26,8 @@ bool ModalOverlay::init(bool dimmed) {
 }
 
 void ModalOverlay::swallowAllTouches(fw::Node* node) {
+    // What cannot be touched beneath cannot be reached by the keys either.
+    node->setFocusScope(true);
     auto* listener = fw::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](fw::Touch*, fw::Event*) { return true; };

@@ -26,7 +26,8 @@ public:
     static ModalOverlay* create(bool dimmed);
     bool init(bool dimmed);
 
-    // Makes `node` claim and swallow every touch that begins while it is on stage.
+    // Makes `node` claim and swallow every touch that begins while it is on stage, and makes it
+    // a focus scope: the keys reach only its controls while it is the topmost.
     static void swallowAllTouches(fw::Node* node);
     // Stops every control under `popup`: the touch and key listeners of its subtree go off, a
     // press already under way included; the popup itself keeps swallowing touches.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "framework/render/Image.h"
@@ -177,6 +179,44 @@ TEST_F(ScriptedRunTest, LevelUpsLeftByAnEarlyExitArePaidOnTheMapAndSurviveAResta
     EXPECT_EQ(dump("restarted.json")["settings"]["levelUpPending"], 0);
 }
 
+// The visible text of the node named `name`, or "".
+std::string visibleText(const nlohmann::json& node, const std::string& name) {
+    if (node.value("name", "") == name && node.value("visible", false))
+        return node.value("text", "");
+    for (const auto& child : node.value("children", nlohmann::json::array())) {
+        const std::string text = visibleText(child, name);
+        if (!text.empty()) return text;
+    }
+    return "";
+}
+
+nlohmann::json statisticsKeys(const nlohmann::json& settings) {
+    nlohmann::json keys = nlohmann::json::object();
+    for (const auto& [key, value] : settings.items())
+        if (key.rfind("stats", 0) == 0) keys[key] = value;
+    return keys;
+}
+
+// Rounds played through the screens, then a restart on the same data folder: the profile reads
+// the counters back, its next saves keep them, and the statistics popup shows them.
+TEST_F(ScriptedRunTest, TheStatisticsSurviveARestartAndShowInTheirPopup) {
+    ASSERT_EQ(play("wait 8\nplay-session 3\ndump played\n", "--set guideIndex=8 --seed 5"), 0)
+        << log();
+    const nlohmann::json played = statisticsKeys(dump("played.json")["settings"]);
+    ASSERT_EQ(played.value("statsRounds", 0), 3);
+    ASSERT_GT(played.value("statsChipsSpent:bet", 0), 0);
+    // Each flip of the effects switch saves the whole profile.
+    ASSERT_EQ(play("wait 8\npress 27\nwait 1\npress 100/1\nwait 0.2\npress 100/1\nwait 0.2\n"
+                   "press stats\nwait 1\ndump restarted\n"),
+              0)
+        << log();
+    const nlohmann::json restarted = dump("restarted.json");
+    EXPECT_EQ(statisticsKeys(restarted["settings"]), played);
+    EXPECT_TRUE(holds(restarted["scene"], "PlayerStatsPopup"));
+    EXPECT_EQ(visibleText(restarted["scene"], "figure1"), "3");
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
 TEST_F(ScriptedRunTest, AFiveStarPrizeAtTheRoundsStartShowsOverThePlayScreenAndPaysOnce) {
     ASSERT_EQ(play(scriptFile("star-prize.script"),
                    "--set guideIndex=8 --set chapter1BonusStars=5 --set chapter1BonusPot=10900"),
@@ -193,6 +233,72 @@ TEST_F(ScriptedRunTest, AFiveStarPrizeAtTheRoundsStartShowsOverThePlayScreenAndP
     EXPECT_EQ(paid["settings"]["coins"], coins + 10900 + 50);
     EXPECT_EQ(paid["settings"]["chapter1BonusStars"], 0);
     EXPECT_EQ(paid["settings"]["chapter1BonusPot"], 10000);
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
+// The tag of the node the focus ring is on in a dumped tree, or nullopt.
+std::optional<int> focusedTag(const nlohmann::json& node) {
+    if (node.value("focused", false)) return node["tag"].get<int>();
+    for (const auto& child : node.value("children", nlohmann::json::array())) {
+        if (auto tag = focusedTag(child)) return tag;
+    }
+    return std::nullopt;
+}
+
+TEST_F(ScriptedRunTest, TheKeysAlonePlayARoundFromTheMapToTheResult) {
+    const std::string script = scriptFile("keys-round.script");
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string command = line.substr(0, line.find(' '));
+        EXPECT_TRUE(command.empty() || command == "#" || command == "key" || command == "wait" ||
+                    command == "shot")
+            << "played by keys and waits alone, not by \"" << line << "\"";
+    }
+    ASSERT_EQ(play(script + "dump result\n", "--set guideIndex=8"), 0) << log();
+    const auto result = dump("result.json");
+    EXPECT_TRUE(holds(result["scene"], "ResultScene"));
+    // Chips are won only by claimed bingos, and a bingo only by the daubs of called balls.
+    std::istringstream journal(fileText(folder.file("journal.jsonl")));
+    int betChips = 0, wonChips = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry["currency"] != "chips") continue;
+        if (entry["cause"] == "bet") betChips -= entry["amount"].get<int>();
+        if (entry["cause"] == "round award") wonChips += entry["amount"].get<int>();
+    }
+    EXPECT_GT(betChips, 0) << "the round was paid for";
+    EXPECT_GT(wonChips, 0) << "a bingo was claimed";
+    fw::Image ring;
+    EXPECT_TRUE(ring.loadFile(folder.file("play_focus_ring.png")));
+    EXPECT_EQ(log().find("warning"), std::string::npos) << log();
+}
+
+TEST_F(ScriptedRunTest, TheShopAndTheSettingsAreUsedByKeysAlone) {
+    const char* script =
+        // The ring shows on the chips' shop button; Enter opens the shop, its close focused.
+        "wait 9\nkey tab\ndump map\nkey enter\nwait 1\ndump shop\n"
+        // A chip pack: bought, and the shop closes on its purchase.
+        "key down\nkey enter\nwait 2\ndump bought\n"
+        // Along the top bar to the settings; past options, odds and close to the effects switch.
+        "key right\nkey right\nkey right\nkey right\nkey enter\nwait 1\n"
+        "key tab\nkey tab\nkey tab\nkey enter\nwait 0.5\ndump flipped\n"
+        // Up to the close button.
+        "key up\nkey enter\nwait 1\ndump closed\n";
+    ASSERT_EQ(play(script, "--set guideIndex=8"), 0) << log();
+    const auto map = dump("map.json");
+    EXPECT_EQ(focusedTag(map["scene"]), 23);
+    EXPECT_TRUE(holds(dump("shop.json")["scene"], "Shopping"));
+    EXPECT_EQ(focusedTag(dump("shop.json")["scene"]), 4) << "the popup takes the focus";
+    const auto bought = dump("bought.json");
+    EXPECT_FALSE(holds(bought["scene"], "Shopping"));
+    EXPECT_EQ(bought["settings"]["gems"], map["settings"]["gems"].get<int>() + 1150);
+    EXPECT_EQ(focusedTag(bought["scene"]), 23) << "and gives it back when it has gone";
+    const auto flipped = dump("flipped.json");
+    EXPECT_TRUE(holds(flipped["scene"], "SettingsPopup"));
+    EXPECT_EQ(flipped["settings"]["gameEffect"], 0);
+    const auto closed = dump("closed.json");
+    EXPECT_FALSE(holds(closed["scene"], "SettingsPopup"));
+    EXPECT_EQ(focusedTag(closed["scene"]), 27);
     EXPECT_EQ(log().find("warning"), std::string::npos) << log();
 }
 

@@ -1,5 +1,6 @@
 // The desktop window's input: mouse and fingers become touches in design coordinates, the back
-// keys become the back key; and the window's size for a screen.
+// keys become the back key, the focus keys and a gamepad's buttons their key codes; and the
+// window's size for a screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,89 @@ TEST_F(DesktopInputTest, EscapeAndBackspaceAreTheBackKey) {
     EXPECT_EQ(pressed, (std::vector<fw::KeyCode>{fw::KeyCode::Back, fw::KeyCode::Back}));
     EXPECT_EQ(released, std::vector<fw::KeyCode>{fw::KeyCode::Back});
     EXPECT_EQ(static_cast<int>(fw::KeyCode::Back), 6);
+}
+
+TEST_F(DesktopInputTest, TheFocusKeysAndAGamepadsButtonsBecomeTheirKeyCodes) {
+    const std::pair<SDL_Keycode, fw::KeyCode> keys[] = {
+        {SDLK_LEFT, fw::KeyCode::Left},
+        {SDLK_RIGHT, fw::KeyCode::Right},
+        {SDLK_UP, fw::KeyCode::Up},
+        {SDLK_DOWN, fw::KeyCode::Down},
+        {SDLK_TAB, fw::KeyCode::Tab},
+        {SDLK_RETURN, fw::KeyCode::Enter},
+        {SDLK_KP_ENTER, fw::KeyCode::Enter},
+        {SDLK_SPACE, fw::KeyCode::Space},
+        {SDLK_n, fw::KeyCode::N},
+        {SDLK_b, fw::KeyCode::B},
+        {SDLK_PAGEUP, fw::KeyCode::PageUp},
+        {SDLK_PAGEDOWN, fw::KeyCode::PageDown},
+    };
+    const std::pair<Uint8, fw::KeyCode> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, fw::KeyCode::Left},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, fw::KeyCode::Down},
+        {SDL_CONTROLLER_BUTTON_A, fw::KeyCode::Enter},
+        {SDL_CONTROLLER_BUTTON_B, fw::KeyCode::Back},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, fw::KeyCode::PageDown},
+    };
+    std::vector<fw::KeyCode> expected;
+    for (const auto& [sym, code] : keys) {
+        EXPECT_TRUE(key(SDL_KEYDOWN, sym));
+        expected.push_back(code);
+    }
+    for (const auto& [button, code] : buttons) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = button;
+        EXPECT_TRUE(send(event));
+        event.type = SDL_CONTROLLERBUTTONUP;
+        EXPECT_TRUE(send(event));
+        expected.push_back(code);
+    }
+    SDL_Event guide{};
+    guide.type = SDL_CONTROLLERBUTTONDOWN;
+    guide.cbutton.button = SDL_CONTROLLER_BUTTON_GUIDE;
+    EXPECT_FALSE(send(guide)) << "a button that means nothing to the game";
+    EXPECT_TRUE(key(SDL_KEYDOWN, SDLK_DOWN, 1)) << "a held arrow goes on moving the focus";
+    expected.push_back(fw::KeyCode::Down);
+    EXPECT_FALSE(key(SDL_KEYDOWN, SDLK_RETURN, 1)) << "a held Enter presses once";
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 99;
+    EXPECT_FALSE(send(added)) << "a gamepad that cannot be opened is passed over";
+    stepFrames(1);
+    EXPECT_EQ(pressed, expected);
+    EXPECT_EQ(released.size(), std::size(buttons));
+}
+
+// A gamepad through SDL's game controller API, as one plugged in: SDL's virtual gamepad.
+TEST_F(DesktopInputTest, AGamepadPluggedInIsOpenedAndItsButtonsArrive) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
+    auto pending = [this] {
+        int handled = 0;
+        SDL_PumpEvents();
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+            handled += send(event) ? 1 : 0;
+        return handled;
+    };
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    EXPECT_EQ(pending(), 1) << "the gamepad is opened";
+    // The one the input opened, looked up by its instance.
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(pad, nullptr);
+    for (Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A}) {
+        SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
+        SDL_JoystickUpdate();
+        SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED);
+        SDL_JoystickUpdate();
+    }
+    EXPECT_EQ(pending(), 4);
+    stepFrames(1);
+    EXPECT_EQ(pressed, (std::vector<fw::KeyCode>{fw::KeyCode::Right, fw::KeyCode::Enter}));
+    SDL_JoystickDetachVirtual(device);
+    EXPECT_EQ(pending(), 1) << "and closed when it goes";
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST(DesktopWindowSize, TheDesignSizeIsScaledDownNeverUpToFitTheScreen) {

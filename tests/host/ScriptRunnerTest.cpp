@@ -139,7 +139,9 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunStopWithTheirNumber) {
         {"dump /tmp/x\n", "line 1: dump takes a plain file name"},
         {"tap 1\n", "line 1: tap takes X and Y in design coordinates"},
         {"press 77\n", "line 1: no visible node at 77"},
-        {"key home\n", "line 1: key takes \"back\""},
+        {"key home\n",
+         "line 1: key takes back, left, right, up, down, enter, space, n, b, pageup, pagedown or "
+         "tab"},
         {"host 6 1\n", "line 1: host takes OPERATION RESULT SUCCESS"},
     };
     for (const auto& [script, message] : cases) {

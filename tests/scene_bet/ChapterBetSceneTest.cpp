@@ -26,6 +26,7 @@
 #include "scenes/map/ChapterBetScene.h"
 #include "scenes/map/ChooseMissionScene.h"
 #include "scenes/map/GuideManager.h"
+#include "scenes/map/OddsPopup.h"
 #include "scenes/play/PlayGameScene.h"
 #include "shell/OperationResult.h"
 #include "support/RecordedAudio.h"
@@ -37,7 +38,7 @@ namespace {
 constexpr int kJackpotLayout = 43;
 constexpr int kPlainLayout = 55;
 constexpr int kBetUp = 68, kCardsUp = 69, kBetDown = 70, kCardsDown = 71, kPlay = 85;
-constexpr int kPerCard = 86, kCards = 87, kCost = 90;
+constexpr int kPerCard = 86, kCards = 87, kCost = 90, kOdds = 112;
 
 std::string amount(int chips) {
     return StringKit::getNumString(chips);
@@ -128,6 +129,18 @@ TEST_F(ChapterBetSceneTest, CardsRunFromOneToSix) {
     EXPECT_TRUE(showsFrame(84, "group_6.png"));
     EXPECT_EQ(panelText(kCards), "6");
     EXPECT_EQ(panelText(kCost), amount(6 * chapter(1)->bets[0]));
+}
+
+TEST_F(ChapterBetSceneTest, TheInfoButtonShowsTheOddsOfTheChosenBetAndCards) {
+    open(1);
+    pressTimes(kCardsUp, 2);
+    press(panel(kBetUp));
+    press(panel(kOdds));
+    stepSeconds(0.6);
+    auto* odds = findFirst<OddsPopup>(fw::Director::getInstance()->getRunningScene());
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(textOf(odds->getPanel()->getChildByTag(OddsPopup::kChoiceTag)),
+              "Chapter 1, " + amount(chapter(1)->bets[1]) + " chips a card, 4 cards");
 }
 
 TEST_F(ChapterBetSceneTest, AJackpotChapterShowsItsJackpotAndLocksByBet) {

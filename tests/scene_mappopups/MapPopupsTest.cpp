@@ -1,6 +1,7 @@
 // The fixture of the map popup and prompt tests.
 #include "MapPopupsTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/base/Director.h"
@@ -55,12 +56,22 @@ void MapPopupsTest::SetUp() {
 }
 
 void MapPopupsTest::TearDown() {
-    for (const LogLine& line : _log->warnings())
-        ADD_FAILURE() << line.tag << ": " << line.message;
+    for (const LogLine& line : _log->warnings()) {
+        const bool expected = std::any_of(_expectedWarnings.begin(), _expectedWarnings.end(),
+                                          [&line](const std::string& part) {
+                                              return line.message.find(part) != std::string::npos;
+                                          });
+        if (!expected) ADD_FAILURE() << line.tag << ": " << line.message;
+    }
     _log.reset();
     fw::UrlOpener::install(nullptr);
     host.reset();
     FrameworkTest::TearDown();
+}
+
+int MapPopupsTest::expectWarnings(const std::string& part) {
+    _expectedWarnings.push_back(part);
+    return _log->warningsWith(part);
 }
 
 std::vector<std::string> MapPopupsTest::takeEffects() {

@@ -30,6 +30,8 @@ protected:
     std::string shoot(const std::string& name);
     // The host calls so far, and the links opened.
     std::vector<std::string> takeHostCalls() { return host->takeCalls(); }
+    // Warnings holding `part` are expected, not a failure at the end; answers how many so far.
+    int expectWarnings(const std::string& part);
     std::vector<std::string> openedLinks;
     std::unique_ptr<RecordingHost> host;
 
@@ -37,6 +39,7 @@ private:
     fw::Scene* _scene = nullptr;
     // Every test ends with no warning: a missing picture, frame or layout shows up here.
     std::unique_ptr<LogCapture> _log;
+    std::vector<std::string> _expectedWarnings;
 };
 
 }  // namespace fwtest

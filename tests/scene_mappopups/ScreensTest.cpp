@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "MapPopupsTest.h"
+#include "engine/GameDataManager.h"
 #include "framework/render/Image.h"
 #include "framework/scene/Scene.h"
 #include "framework/ui/Button.h"
@@ -14,7 +15,9 @@
 #include "popups/ExitGame.h"
 #include "scenes/map/CampaignPopup.h"
 #include "scenes/map/DailyLuckyPopup.h"
+#include "scenes/map/OddsPopup.h"
 #include "scenes/map/OptionsPopup.h"
+#include "scenes/map/PlayerStatsPopup.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateThanksPopup.h"
 #include "scenes/map/SettingsPopup.h"
@@ -78,6 +81,9 @@ const Screen kScreens[] = {
      }},
     {"rate_thanks", true, [](fw::Node* map) { RateThanksPopup::open(map); }},
     {"options", true, [](fw::Node*) { OptionsPopup::open(); }},
+    {"odds", true,
+     [](fw::Node*) { OddsPopup::open(*GameDataManager::getInstance()->chapterList[0], 1, 2); }},
+    {"stats", true, [](fw::Node*) { PlayerStatsPopup::open(); }},
     {"campaign", true, [](fw::Node* map) { CampaignPopup::open(map); }},
     {"daily_lucky", false, [](fw::Node* map) { DailyLuckyPopup::open(map); }},
     {"earn", true,

@@ -11,6 +11,7 @@
 
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
+#include "engine/GameDataManager.h"
 #include "framework/base/Director.h"
 #include "framework/scene/MenuItem.h"
 #include "framework/scene/Scene.h"
@@ -27,6 +28,8 @@
 #include "profile/User.h"
 #include "scenes/map/CampaignPopup.h"
 #include "scenes/map/DailyLuckyPopup.h"
+#include "scenes/map/OddsPopup.h"
+#include "scenes/map/PlayerStatsPopup.h"
 #include "scenes/map/RatePopup.h"
 #include "scenes/map/RateThanksPopup.h"
 #include "scenes/map/SettingsPopup.h"
@@ -157,6 +160,13 @@ const PopupCase kPopups[] = {
      [](fw::Node* popup) { return controlTagged(popup, RateThanksPopup::kOkTag); }},
     {"settings", [](PlayGameScene*) -> fw::Node* { return SettingsPopup::open(); },
      [](fw::Node* popup) { return controlTagged(popup, SettingsPopup::kCloseTag); }},
+    {"odds",
+     [](PlayGameScene*) -> fw::Node* {
+         return OddsPopup::open(*GameDataManager::getInstance()->chapterList[0], 1, 2);
+     },
+     [](fw::Node* popup) { return controlTagged(popup, OddsPopup::kCloseTag); }},
+    {"statistics", [](PlayGameScene*) -> fw::Node* { return PlayerStatsPopup::open(); },
+     [](fw::Node* popup) { return controlTagged(popup, PlayerStatsPopup::kCloseTag); }},
 };
 
 void PrintTo(const PopupCase& popupCase, std::ostream* out) {

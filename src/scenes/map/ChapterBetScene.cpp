@@ -20,6 +20,7 @@
 #include "framework/ui/Text.h"
 #include "profile/StringKit.h"
 #include "profile/User.h"
+#include "scenes/map/OddsPopup.h"
 #include "shell/GameSound.h"
 #include "shell/Navigator.h"
 #include "widgets/TopBar.h"
@@ -54,6 +55,7 @@ constexpr int kChipsPerCard = 86;
 constexpr int kCards = 87;
 constexpr int kRoundCost = 90;
 constexpr int kPuzzlePicture = 110;
+constexpr int kOdds = 112;
 // Coins then chips of award tiers 1 to 4, in each layout.
 constexpr int kJackpotAwardTags[8] = {51, 52, 44, 46, 47, 48, 49, 50};
 constexpr int kPlainAwardTags[8] = {62, 63, 56, 57, 58, 59, 60, 61};
@@ -144,7 +146,7 @@ void ChapterBetScene::setUpBetPanel() {
     } buttons[] = {
         {kBetUp, &ChapterBetScene::addBets},    {kBetDown, &ChapterBetScene::cutBets},
         {kCardsUp, &ChapterBetScene::addCards}, {kCardsDown, &ChapterBetScene::cutCards},
-        {kPlay, &ChapterBetScene::beginGame},
+        {kPlay, &ChapterBetScene::beginGame},   {kOdds, &ChapterBetScene::showOdds},
     };
     for (const auto& [tag, handler] : buttons) {
         if (auto* button = dynamic_cast<fw::ui::Button*>(betPanel->getChildByTag(tag)))
@@ -343,6 +345,11 @@ void ChapterBetScene::beginGame(fw::Ref*) {
     user->addChips(-cost, "bet");
     GameDataManager::getInstance()->prepareRound(chapter, betIndex, cardCount);
     Navigator::showPlay(chapter);
+}
+
+void ChapterBetScene::showOdds(fw::Ref*) {
+    GameSound::click();
+    if (chapter != nullptr) OddsPopup::open(*chapter, betIndex, cardCount);
 }
 
 void ChapterBetScene::backChooseMission(fw::Ref*) {

@@ -1,6 +1,7 @@
 // The screen between the map and a round: one chapter's background, jackpot, award tiers at the
 // chosen bet and puzzle, with steppers for the bet and the number of cards. Play charges the
-// round's chips and starts it; a player who cannot pay is sent to the shop instead.
+// round's chips and starts it; a player who cannot pay is sent to the shop instead. The info
+// button shows the odds of the choice.
 #pragma once
 
 #include <string>
@@ -50,6 +51,8 @@ public:
     void addCards(fw::Ref* sender);
     void cutCards(fw::Ref* sender);
     void beginGame(fw::Ref* sender);
+    // The info button: the odds of the chosen chapter, bet and cards.
+    void showOdds(fw::Ref* sender);
     void backChooseMission(fw::Ref* sender);
 
     TopBar* getTopBar() const { return topBar; }

@@ -1,4 +1,4 @@
-// The settings panel: sound switches, support, exit, options and close.
+// The settings panel: sound switches, support, exit, options, statistics and close.
 #include "scenes/map/SettingsPopup.h"
 
 #include "framework/base/Director.h"
@@ -7,6 +7,7 @@
 #include "framework/scene/Scene.h"
 #include "profile/User.h"
 #include "scenes/map/OptionsPopup.h"
+#include "scenes/map/PlayerStatsPopup.h"
 #include "shell/CFunctionalManager.h"
 #include "shell/GameSound.h"
 #include "shell/Navigator.h"
@@ -50,6 +51,7 @@ bool SettingsPopup::init() {
     addButton(kSupportTag, fw::Vec2(500, 85), "support.png", &SettingsPopup::askForSupport);
     addButton(kExitTag, fw::Vec2(200, 85), "exit_game.png", &SettingsPopup::openExitPrompt);
     addButton(kOptionsTag, fw::Vec2(71, 475), "options.png", &SettingsPopup::openOptions);
+    addButton(kStatsTag, fw::Vec2(150, 475), "stats.png", &SettingsPopup::openStats);
     PopAnimation::popIn(this, kOpeningScale);
     return true;
 }
@@ -75,6 +77,7 @@ void SettingsPopup::addButton(int tag, fw::Vec2 position, const std::string& fra
                                    [this, action](fw::Ref*) { (this->*action)(); });
     item->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
     item->setPosition(position);
+    item->setName(frame.substr(0, frame.find('.')));
     _menu->addChild(item, 0, tag);
 }
 
@@ -114,4 +117,10 @@ void SettingsPopup::openOptions() {
     if (_closing) return;
     GameSound::click();
     OptionsPopup::open();
+}
+
+void SettingsPopup::openStats() {
+    if (_closing) return;
+    GameSound::click();
+    PlayerStatsPopup::open();
 }

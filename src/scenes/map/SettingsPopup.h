@@ -1,6 +1,8 @@
 // The map's settings panel: switches for sound effects and music (each saved as soon as it is
 // flipped), a support button that has the host compose a feedback mail, an exit button that
-// opens the exit prompt, an options button that opens the options panel, and a close button.
+// opens the exit prompt, an options button that opens the options panel, a statistics button
+// that opens the player's statistics, and a close button. Each button is named after its picture
+// ("close", "options", "stats", ...), so scripts can press it.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@ public:
     static constexpr int kSupportTag = 4;
     static constexpr int kExitTag = 5;
     static constexpr int kOptionsTag = 6;
+    static constexpr int kStatsTag = 7;
     // The switches' pictures carry the tag of their touch area plus this.
     static constexpr int kSwitchPictureOffset = 10;
     static constexpr int kMenuTag = 100;
@@ -41,6 +44,7 @@ private:
     void askForSupport();
     void openExitPrompt();
     void openOptions();
+    void openStats();
 
     fw::Node* _menu = nullptr;
     bool _closing = false;

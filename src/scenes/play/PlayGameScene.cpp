@@ -191,6 +191,7 @@ void PlayGameScene::wireButtons() {
     button(kNextButton)->addClickEventListener([this](fw::Ref* s) { nextBall(s); });
     button(kNextButton)->setContentSize(fw::Size(146, 146));
     button(kPageButton)->addClickEventListener([this](fw::Ref* s) { pageDown(s); });
+    wireKeys();
     const bool paged = engine().getCardCount() > 2;
     child(kPageButton)->setVisible(paged);
     child(kPageText)->setVisible(paged);
@@ -200,6 +201,21 @@ void PlayGameScene::wireButtons() {
     child(kTwoCardPanel)->setVisible(true);
     child(kBallDecoration)->runAction(fw::RepeatForever::create(fw::RotateBy::create(0.5f, 45)));
     _ballHome = child(kBallSprite)->getPosition();
+}
+
+// N calls the next ball, B claims the card nearest the focus, Page Down turns on as the page
+// button does and Page Up turns back; each works only while its button could be tapped.
+void PlayGameScene::wireKeys() {
+    child(kNextButton)->setKeyShortcut(fw::KeyCode::N);
+    child(kPageButton)->setKeyShortcut(fw::KeyCode::PageDown);
+    child(kPageButton)->setKeyShortcut(fw::KeyCode::PageUp, [this] { pageUp(nullptr); });
+    for (fw::Node* panel : {child(kTwoCardPanel), child(kOneCardPanel)}) {
+        for (fw::Node* place : panel->getChildren()) {
+            if (fw::Node* claim = place->getChildByTag(kBingoButton)) {
+                claim->setKeyShortcut(fw::KeyCode::B);
+            }
+        }
+    }
 }
 
 void PlayGameScene::addClockPicture() {

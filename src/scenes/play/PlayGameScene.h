@@ -110,6 +110,7 @@ private:
     void registerListeners();
     void waitForGuide();
     void wireButtons();
+    void wireKeys();
     void addClockPicture();
     void dealIn();
     void prepareNumbers();
