@@ -59,6 +59,13 @@ bool passesIntegrityCheck(sqlite3* db) {
     return sqlite3_exec(db, "PRAGMA integrity_check", readRow, &ok, nullptr) == SQLITE_OK && ok;
 }
 
+bool copyIntoNewFile(sqlite3* from, const std::string& path, std::string& error) {
+    const Connection file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (file.get() != nullptr) return copyDatabase(from, file.get(), error);
+    error = file.message();
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> StoreSnapshot::read(const std::string& path, std::string& error) {
@@ -108,15 +115,13 @@ bool StoreSnapshot::write(const std::string& path, const std::string& bytes, std
     }
     // The bytes may be anything: check them before a file is made from them.
     if (!passesIntegrityCheck(memory.get())) {
-        error = "the copy is not a sound database";
+        error = "the bytes are not a sound database";
         return false;
     }
-    const Connection file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (file.get() == nullptr) {
-        error = file.message();
-        return false;
-    }
-    return copyDatabase(memory.get(), file.get(), error);
+    if (copyIntoNewFile(memory.get(), path, error)) return true;
+    // No half-made store is left for the game to open.
+    std::filesystem::remove(path, ignored);
+    return false;
 }
 
 }  // namespace fw

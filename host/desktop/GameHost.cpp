@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "desktop/AppLifecycle.h"
 #include "desktop/DesktopServices.h"
@@ -182,26 +183,34 @@ bool GameHost::chooseDataDirectory(std::string& error) {
 
 // Before the presets: a replay starts from the recorded store, a recording copies the store.
 bool GameHost::prepareStore(std::string& error) {
+    if (_replay) return restoreRecordedStore(error);
+    if (!_options.recordFile.empty()) describeRecordingStart();
+    return true;
+}
+
+// A replay never writes over a store: its data folder must hold none.
+bool GameHost::restoreRecordedStore(std::string& error) {
     const std::string store = fw::SettingsStore::filePath();
-    if (_replay) {
-        if (!std::filesystem::exists(store)) {
-            return !_replay->header.store ||
-                   fw::StoreSnapshot::write(store, *_replay->header.store, error);
-        }
+    if (std::filesystem::exists(store)) {
         error = "a replay makes its own store, and " + store + " exists: give an empty --data-dir";
         return false;
     }
-    if (_options.recordFile.empty()) return true;
+    if (!_replay->header.store || fw::StoreSnapshot::write(store, *_replay->header.store, error))
+        return true;
+    error = "cannot replay " + _options.replayFile + ": its store copy cannot be made: " + error;
+    return false;
+}
+
+// A store SQLite cannot read (a damaged one, which the game moves aside) is recorded as none,
+// so that the run can still be recorded.
+void GameHost::describeRecordingStart() {
     _recordingStart.gameVersion = gameVersion();
     _recordingStart.seed = _options.seed;
     _recordingStart.hostSettings = _hostSettings;
     _recordingStart.presets = _options.presetSettings;
-    // A store SQLite cannot read (a damaged one, which the game moves aside) is recorded as
-    // none, so that the run can still be recorded.
+    std::string error;
     if (!RunRecorder::describeStart(_recordingStart, error))
         std::fprintf(stderr, "tidewick: %s; the recording starts from no store\n", error.c_str());
-    error.clear();
-    return true;
 }
 
 void GameHost::findResources() {

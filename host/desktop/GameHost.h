@@ -44,6 +44,8 @@ private:
     bool readRecording(std::string& error);
     bool chooseDataDirectory(std::string& error);
     bool prepareStore(std::string& error);
+    bool restoreRecordedStore(std::string& error);
+    void describeRecordingStart();
     void findResources();
     bool readSettings(std::string& error);
     void useHostSettings(const std::map<std::string, std::string>& values);

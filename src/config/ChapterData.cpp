@@ -3,9 +3,38 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "framework/platform/SettingsStore.h"
 #include "profile/StringKit.h"
+
+namespace {
+
+// The configured keys of a chapter's progress, but for the found pieces' (made from the puzzle's).
+constexpr std::string ChapterData::*kNamedKeys[] = {
+    &ChapterData::jackpotkey,       &ChapterData::bonustimekey,  &ChapterData::requestYetKey,
+    &ChapterData::bonusstarkey,     &ChapterData::bonusawardkey, &ChapterData::puzzlepieceskey,
+    &ChapterData::puzzleAwardYetKey};
+
+}  // namespace
+
+std::vector<std::string> ChapterData::storeKeys() const {
+    std::vector<std::string> keys;
+    for (std::string ChapterData::*key : kNamedKeys)
+        keys.push_back(this->*key);
+    keys.push_back(puzzlepieceskey.empty() ? "" : foundPiecesKey());
+    return keys;
+}
+
+bool ChapterData::namesStoreKey(const std::string& key) const {
+    if (key.empty()) return false;
+    for (std::string ChapterData::*named : kNamedKeys) {
+        if (this->*named == key) return true;
+    }
+    const std::string_view suffix = kFoundPiecesSuffix;
+    return !puzzlepieceskey.empty() && key.size() == puzzlepieceskey.size() + suffix.size() &&
+           key.starts_with(puzzlepieceskey) && key.ends_with(suffix);
+}
 
 void ChapterData::initLocalData() {
     const auto* store = fw::SettingsStore::getInstance();

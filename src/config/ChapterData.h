@@ -24,12 +24,10 @@ public:
 
     Sample* copyWithZone(Sample* target) const override;
     // Every key the configuration names for the chapter's progress ("" where it names none).
-    std::vector<std::string> storeKeys() const {
-        return {jackpotkey,        bonustimekey,
-                requestYetKey,     bonusstarkey,
-                bonusawardkey,     puzzlepieceskey,
-                puzzleAwardYetKey, puzzlepieceskey.empty() ? "" : foundPiecesKey()};
-    }
+    std::vector<std::string> storeKeys() const;
+    // Whether `key` is one of them, found without making them (a record is checked against
+    // every other chapter's keys as the file is read).
+    bool namesStoreKey(const std::string& key) const;
 
     // Configuration.
     std::string cardBgName;
@@ -65,5 +63,6 @@ public:
     std::vector<int> foundPieces;
 
 private:
-    std::string foundPiecesKey() const { return puzzlepieceskey + "_index"; }
+    static constexpr const char* kFoundPiecesSuffix = "_index";
+    std::string foundPiecesKey() const { return puzzlepieceskey + kFoundPiecesSuffix; }
 };

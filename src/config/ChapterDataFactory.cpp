@@ -1,7 +1,8 @@
 // The factory of chapter records; registers the chapter parser and factory by element name.
 #include "config/ChapterDataFactory.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "config/ChapterData.h"
 #include "config/ChapterDataParser.h"
@@ -21,13 +22,15 @@ namespace {
 }();
 
 // Why the chapter's keys cannot be used, or "" when they can.
-std::string clashOf(const ChapterData& chapter, const std::set<std::string>& othersKeys) {
-    std::set<std::string> own;
-    for (const std::string& key : chapter.storeKeys()) {
-        if (key.empty()) continue;
-        if (ReservedKeys::contains(key)) return "\"" + key + "\" is a profile key";
-        if (othersKeys.count(key) != 0) return "\"" + key + "\" is another chapter's key";
-        if (!own.insert(key).second) return "\"" + key + "\" is named twice";
+std::string clashOf(const ChapterData& chapter, const std::vector<const ChapterData*>& others) {
+    const std::vector<std::string> own = chapter.storeKeys();
+    for (auto key = own.begin(); key != own.end(); ++key) {
+        if (key->empty()) continue;
+        if (ReservedKeys::contains(*key)) return "\"" + *key + "\" is a profile key";
+        if (std::any_of(others.begin(), others.end(),
+                        [&key](const ChapterData* other) { return other->namesStoreKey(*key); }))
+            return "\"" + *key + "\" is another chapter's key";
+        if (std::find(own.begin(), key, *key) != key) return "\"" + *key + "\" is named twice";
     }
     return "";
 }
@@ -37,14 +40,12 @@ std::string clashOf(const ChapterData& chapter, const std::set<std::string>& oth
 bool ChapterDataFactory::accepts(const Sample& record) const {
     const auto* chapter = dynamic_cast<const ChapterData*>(&record);
     if (chapter == nullptr) return true;
-    std::set<std::string> othersKeys;
+    std::vector<const ChapterData*> others;
     for (const auto& [sid, other] : getDictionary()) {
         const auto* otherChapter = dynamic_cast<const ChapterData*>(other.get());
-        if (sid == record.getSid() || otherChapter == nullptr) continue;
-        for (const std::string& key : otherChapter->storeKeys())
-            othersKeys.insert(key);
+        if (sid != record.getSid() && otherChapter != nullptr) others.push_back(otherChapter);
     }
-    const std::string clash = clashOf(*chapter, othersKeys);
+    const std::string clash = clashOf(*chapter, others);
     if (clash.empty()) return true;
     fw::Log::warning("ChapterDataFactory",
                      "chapter " + std::to_string(record.getSid()) + " refused: " + clash);

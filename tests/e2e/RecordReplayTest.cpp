@@ -46,14 +46,15 @@ protected:
 };
 
 // Taps anywhere on the map and its popups, a round played by taps, a round of the session
-// player (its own trips to the background among them), the back key, and dumps between.
+// player (its own trips to the background among them), the back key, host results (a watched
+// video's reward) and dumps between.
 std::string randomSession(unsigned seed) {
     std::mt19937 dice(seed);
     std::uniform_real_distribution<double> x(0, 1334), y(0, 750);
     std::string script = "wait 9\n";
     for (int tap = 0; tap < 40; ++tap) {
         script += "tap " + std::to_string(x(dice)) + " " + std::to_string(y(dice)) + "\nwait 0.3\n";
-        if (tap % 10 == 9) script += "dump taps" + std::to_string(tap) + "\n";
+        if (tap % 10 == 9) script += "dump taps" + std::to_string(tap) + "\nhost 100 201 1\n";
         if (tap == 19) script += "key back\nwait 1\nstart-round 2 1 3\nwait 1\nautoplay 12\n";
     }
     return script +
@@ -71,6 +72,8 @@ TEST_F(RecordReplayTest, ASessionOfRandomTapsReplaysToTheSameJournalDumpsAndStor
     EXPECT_NE(recording.find("\"store\":\"U1FMaXRl"), std::string::npos) << "no store copied";
     EXPECT_NE(recording.find("\"touch\":\"began\""), std::string::npos);
     EXPECT_NE(recording.find("\"app\":\"background\""), std::string::npos);
+    EXPECT_NE(recording.find("\"host\":[100,201,true]"), std::string::npos);
+    EXPECT_NE(recording.find("\"script\":\"start-round 2 1 3\""), std::string::npos);
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder.file("run.jsonl")).permissions() &
                   (perms::group_all | perms::others_all),
@@ -105,7 +108,7 @@ TEST_F(RecordReplayTest, ADamagedStoreIsRecordedAsNoneAndTheRunReplaysAsTheGameG
               fwtest::storeContents(folder.file("data/settings.db")));
 }
 
-TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
+TEST_F(RecordReplayTest, ATornRecordingABadStoreCopyOrAStoreInTheWayIsRefused) {
     ASSERT_EQ(
         script("wait 1\ntap 20 20\nwait 1\n", "recorded", "--record " + folder.file("run.jsonl")),
         0)
@@ -115,6 +118,13 @@ TEST_F(RecordReplayTest, ATornRecordingOrAStoreInTheWayIsRefusedWithTheReason) {
     EXPECT_EQ(replay("torn.jsonl", "torn"), 2);
     EXPECT_NE(text("torn.log").find("cannot replay"), std::string::npos) << text("torn.log");
     EXPECT_NE(text("torn.log").find("is cut short"), std::string::npos) << text("torn.log");
+
+    std::string badStore = whole;
+    badStore.replace(badStore.find("\"store\":null"), 12, "\"store\":\"U1FMaXRlIGZvcm1hdCAzAA==\"");
+    std::ofstream(folder.file("bad-store.jsonl")) << badStore;
+    EXPECT_EQ(replay("bad-store.jsonl", "bad-store"), 2);
+    EXPECT_NE(text("bad-store.log").find("its store copy cannot be made"), std::string::npos)
+        << text("bad-store.log");
 
     std::filesystem::create_directories(folder.file("taken/data"));
     std::ofstream(folder.file("taken/data/settings.db")) << "the player's own";
