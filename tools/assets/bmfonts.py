@@ -9,6 +9,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 from fonts import find_free_font
 from jobs import Job
 from packing import pack
+import pngfile
 
 PAD = 4
 
@@ -82,7 +83,7 @@ def build_font(out, style, font_path, scratch):
         lines.append(char_line(char, position, image, (offset[0], offset[1] + stroke), advance))
     base = os.path.splitext(out)[0]
     os.makedirs(os.path.dirname(os.path.join(scratch, out)), exist_ok=True)
-    page.save(os.path.join(scratch, base + ".png"), optimize=True)
+    pngfile.save(page, os.path.join(scratch, base + ".png"))
     with open(os.path.join(scratch, out), "w") as handle:
         handle.write(fnt_text(os.path.basename(base), style, font,
                               os.path.basename(base) + ".png", page_size, lines))

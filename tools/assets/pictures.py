@@ -1,11 +1,12 @@
 # Picture jobs: every SVG under assets/pictures (and its feature folders), and every variant of a
 # template listed in a folder's variants.json, becomes a PNG of the same name in res/, rendered
-# by rsvg-convert at the size the drawing declares.
+# by rsvg-convert at the size the drawing declares and stored to decode quickly (pngfile).
 import glob
 import json
 import os
 
 from jobs import Job, run
+import pngfile
 
 PICTURE_DIR = "res"
 
@@ -63,6 +64,7 @@ def picture_job(source):
         target = os.path.join(scratch, out)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         source.render(target, scratch)
+        pngfile.rewrite(target)
     return Job([out], [source.svg_path], {"values": source.values}, build)
 
 

@@ -13,6 +13,7 @@ from PIL import Image
 from jobs import Job
 from packing import pack
 import pictures
+import pngfile
 
 
 def trimmed(image):
@@ -65,7 +66,7 @@ def build_sheet(name, frame_sources, scratch):
         page.paste(image, position)
         entries.append(frame_entry(frame_name, position, image, box, source))
     os.makedirs(os.path.join(scratch, "res"), exist_ok=True)
-    page.save(os.path.join(scratch, "res", name + ".png"), optimize=True)
+    pngfile.save(page, os.path.join(scratch, "res", name + ".png"))
     with open(os.path.join(scratch, "res", name + ".plist"), "w") as handle:
         handle.write(plist_text(entries, name + ".png", page_size))
 
