@@ -55,8 +55,13 @@ public:
     // The image's pixels in the order every backend's textures take them (32-bit ARGB words,
     // rows top down); safe on any thread.
     static std::vector<uint8_t> texturePixelsOf(const Image& image);
-    // From pixels as texturePixelsOf makes them. Answers kNoTexture when the backend refuses.
+    // From pixels as texturePixelsOf makes them, or with no pixels yet when `pixels` is nullptr
+    // (they come by updateTextureRows). Answers kNoTexture when the backend refuses.
     virtual TextureHandle createTexture(int width, int height, const uint8_t* pixels) = 0;
+    // Replaces rows [firstRow, firstRow + rowCount) of a texture with `rows` (whole rows as
+    // texturePixelsOf makes them), so that a large picture can be sent over several frames.
+    virtual void updateTextureRows(TextureHandle texture, int firstRow, int rowCount,
+                                   const uint8_t* rows) = 0;
     // A texture that can be drawn into (see beginTarget), cleared to transparent.
     virtual TextureHandle createTarget(int width, int height) = 0;
     virtual void destroyTexture(TextureHandle texture) = 0;

@@ -83,6 +83,14 @@ struct ResourcePreload::Work {
     }
 };
 
+// A picture too large for one frame's share, on its way to its texture row band by row band.
+struct ResourcePreload::Bands {
+    std::string path;
+    PreparedPicture picture;
+    RefPtr<Texture2D> texture;
+    int nextRow = 0;
+};
+
 ResourcePreload* ResourcePreload::create(const std::vector<std::string>& pictures) {
     return fw::create<ResourcePreload>(pictures);
 }
@@ -137,23 +145,29 @@ bool ResourcePreload::isDone() const {
 }
 
 size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
+    size_t pixels = sendBands(pixelBudget - std::min(madeThisFrame, pixelBudget));
     std::vector<std::pair<std::string, PreparedPicture>> arrived;
-    size_t pixels = 0;
     {
         std::lock_guard<std::mutex> hold(_work->lock);
         for (size_t i = 0; i < _work->paths.size(); ++i) {
             if (!_work->ready[i] || _work->paths[i].empty()) continue;
+            bool whole = true;
             if (_work->decoded[i]) {
                 const size_t size = _work->decoded[i]->alpha.size();
                 const size_t made = madeThisFrame + pixels;
-                if (made > 0 && made + size > pixelBudget) continue;  // for a later frame
-                pixels += size;
-                arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
+                whole = made + size <= pixelBudget;
+                if (!whole && (_bands || made >= pixelBudget)) continue;  // for a later frame
+                if (whole) {
+                    pixels += size;
+                    arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
+                } else {
+                    _bands.reset(new Bands{_work->paths[i], std::move(*_work->decoded[i]), {}, 0});
+                }
             }
             _work->decoded[i].reset();
             _work->paths[i].clear();  // collected
             --_work->held;
-            --_pending;
+            if (whole) --_pending;  // a picture in bands is pending until its last row
         }
         _work->changed.notify_all();
     }
@@ -163,8 +177,37 @@ size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
         if (texture == nullptr) texture = cache->addPicture(std::move(picture), path);
         if (texture != nullptr) _kept.emplace_back(texture);
     }
+    pixels += sendBands(pixelBudget - std::min(madeThisFrame + pixels, pixelBudget));
     if (_pending == 0) Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
     return pixels;
+}
+
+size_t ResourcePreload::sendBands(size_t pixelBudget) {
+    if (!_bands || pixelBudget == 0) return 0;
+    Bands& bands = *_bands;
+    if (!bands.texture) {
+        bands.texture = fw::create<Texture2D>();
+        if (!bands.texture || !bands.texture->initForRows(bands.picture)) {
+            Log::warning("texture", "cannot upload picture \"" + bands.path + "\"");
+            _bands.reset();
+            --_pending;
+            return 0;
+        }
+    }
+    const size_t width = static_cast<size_t>(bands.picture.width);
+    const int rows = static_cast<int>(std::clamp<size_t>(
+        pixelBudget / width, 1, static_cast<size_t>(bands.picture.height - bands.nextRow)));
+    const bool whole = bands.texture->uploadRows(bands.picture, bands.nextRow, rows);
+    bands.nextRow += rows;
+    if (whole) {
+        TextureCache* cache = TextureCache::getInstance();
+        Texture2D* texture = cache->getTextureForKey(bands.path);
+        if (texture == nullptr) texture = cache->addTexture(bands.texture.get(), bands.path);
+        _kept.emplace_back(texture);
+        _bands.reset();
+        --_pending;
+    }
+    return static_cast<size_t>(rows) * width;
 }
 
 void ResourcePreload::waitForDecoded() {
@@ -191,6 +234,7 @@ void ResourcePreload::stopWorkers() {
 
 // The waiting thread decodes beside the workers while there is room, else waits for theirs.
 void ResourcePreload::finishNow() {
+    sendBands(SIZE_MAX);
     while (_pending > 0) {
         if (const auto index = _work->take(false)) {
             _work->decode(*index);

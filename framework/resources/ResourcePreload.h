@@ -1,7 +1,8 @@
 // Pictures a screen will need, decoded and prepared ahead on worker threads: prepared pictures
 // become textures on the main thread at the start of the following frames (the
 // renderer is not shared), a quarter of a million pixels a frame so that no frame takes
-// them all at once, and go into the texture cache. While the preload lives it keeps its textures,
+// them all at once (a larger picture is sent in bands of rows over several frames), and go
+// into the texture cache once whole. While the preload lives it keeps its textures,
 // so a picture the cache lets go of (a celebration that frees its pictures when it ends) comes back
 // from it instead of being decoded again on the main thread.
 #pragma once
@@ -21,7 +22,7 @@ class ResourcePreload : public Ref {
 public:
     // Worker threads at most, whatever the number of pictures.
     static constexpr size_t kMaxWorkers = 4;
-    // Pixels made into textures a frame at most (a bigger picture still goes, on its own).
+    // Pixels made into textures a frame at most.
     static constexpr size_t kPixelsPerFrame = 512 * 512;
     // Pictures being decoded or prepared and not yet textures, at most.
     static constexpr size_t kMaxHeld = kMaxWorkers;
@@ -48,10 +49,14 @@ public:
 private:
     struct Work;
     void startWorkers();
+    struct Bands;
     // Makes textures of the pictures prepared so far (main thread) while the frame's pixels stay
-    // within `pixelBudget`, or of one picture when the frame has made none; answers the pixels
-    // made.
+    // within `pixelBudget`; a picture larger than what the frame has left is sent in bands, one
+    // picture at a time. Answers the pixels sent.
     size_t collect(size_t madeThisFrame, size_t pixelBudget);
+    // Sends the rows of the picture under way that fit in `pixelBudget` (one row at least) and
+    // keeps its texture once it is whole; answers the pixels sent.
+    size_t sendBands(size_t pixelBudget);
     // Blocks until a prepared picture waits to be collected.
     void waitForDecoded();
     void stopWorkers();
@@ -59,6 +64,7 @@ private:
     std::shared_ptr<Work> _work;
     std::vector<std::thread> _workers;
     std::vector<RefPtr<Texture2D>> _kept;
+    std::unique_ptr<Bands> _bands;  // the picture being sent in bands, if any
     size_t _pending = 0;
 };
 

@@ -31,6 +31,24 @@ bool Texture2D::initWithPicture(PreparedPicture&& picture) {
     return true;
 }
 
+bool Texture2D::initForRows(const PreparedPicture& picture) {
+    if (picture.empty()) return false;
+    _handle = Renderer::current().createTexture(picture.width, picture.height, nullptr);
+    if (_handle == kNoTexture) return false;
+    _width = picture.width;
+    _height = picture.height;
+    return true;
+}
+
+bool Texture2D::uploadRows(PreparedPicture& picture, int firstRow, int rowCount) {
+    const size_t rowBytes = static_cast<size_t>(_width) * 4;
+    Renderer::current().updateTextureRows(_handle, firstRow, rowCount,
+                                          picture.pixels.data() + firstRow * rowBytes);
+    if (firstRow + rowCount < _height) return false;
+    _alpha = std::move(picture.alpha);
+    return true;
+}
+
 bool Texture2D::initAsTarget(int pixelWidth, int pixelHeight) {
     _handle = Renderer::current().createTarget(pixelWidth, pixelHeight);
     if (_handle == kNoTexture) return false;

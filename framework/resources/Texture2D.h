@@ -26,6 +26,12 @@ public:
     bool initWithImage(const Image& image);
     // The same with a picture prepared already (on a worker thread), whose planes it takes.
     bool initWithPicture(PreparedPicture&& picture);
+    // A texture of the picture's size whose pixels come in bands by uploadRows, so that a
+    // large picture is sent over several frames; it is whole once the last row is sent.
+    bool initForRows(const PreparedPicture& picture);
+    // Sends rows [firstRow, firstRow + rowCount) of the picture; with the last row the texture
+    // takes the picture's alpha plane. Answers whether the texture is whole.
+    bool uploadRows(PreparedPicture& picture, int firstRow, int rowCount);
     // A drawable target of the given size (see DrawContext::beginTarget).
     bool initAsTarget(int pixelWidth, int pixelHeight);
 

@@ -62,9 +62,13 @@ Texture2D* TextureCache::addPicture(PreparedPicture&& picture, const std::string
         Log::warning("texture", "cannot upload picture \"" + key + "\"");
         return nullptr;
     }
+    return addTexture(texture.get(), key);
+}
+
+Texture2D* TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     texture->setPath(key);
     _textures[key] = texture;
-    return texture.get();
+    return texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {

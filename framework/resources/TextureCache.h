@@ -23,6 +23,8 @@ public:
     // Keeps an image made in memory, or a picture prepared ahead, under `key`.
     Texture2D* addImage(const Image& image, const std::string& key);
     Texture2D* addPicture(PreparedPicture&& picture, const std::string& key);
+    // Keeps a whole texture made elsewhere (one sent in bands) under `key`.
+    Texture2D* addTexture(Texture2D* texture, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
 
     void removeTexture(Texture2D* texture);

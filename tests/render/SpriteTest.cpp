@@ -224,6 +224,42 @@ TEST_F(SpriteTest, PreloadedPicturesBecomeTexturesABudgetOfPixelsAFrame) {
     EXPECT_EQ(std::count(made.begin(), made.end(), true), 4);
 }
 
+// A picture larger than a frame's share goes to its texture in bands of rows over several frames
+// (800 x 700 = 560,000 pixels: rows 0-326, 327-653, 654-699), is in the cache only once whole,
+// and shows every band in its place.
+TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
+    fw::Image picture(800, 700);
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 800; ++x)
+            picture.setPixel(x, y, y < 350 ? kRed : (y < 680 ? kBlue : kGreen));
+    }
+    writeImage("tall.png", picture);
+    fw::Renderer& renderer = fw::Renderer::current();
+    auto* cache = fw::TextureCache::getInstance();
+    const size_t texturesBefore = renderer.liveTextureCount();
+    fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"tall.png"});
+    int framesUnderWay = 0;
+    for (int frame = 0; frame < 5000 && !preload->isDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stepFrames(1);
+        const bool made = renderer.liveTextureCount() > texturesBefore;
+        if (made && cache->getTextureForKey("tall.png") == nullptr) ++framesUnderWay;
+    }
+    ASSERT_TRUE(preload->isDone());
+    EXPECT_EQ(framesUnderWay, 2) << "three bands: the texture is whole after the third";
+    const size_t decodes = cache->getDecodeCount();
+    fw::Sprite* sprite = fw::Sprite::create("tall.png");
+    sprite->setPosition(667, 375);
+    scene->addChild(sprite);
+    const fw::Image frame = drawRunningScene();
+    EXPECT_EQ(cache->getDecodeCount(), decodes) << "not decoded again";
+    EXPECT_TRUE(near(pixelAt(frame, 667, 375 + 340), kRed));    // row 10, first band
+    EXPECT_TRUE(near(pixelAt(frame, 667, 375 + 10), kRed));     // row 340, second band
+    EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 10), kBlue));    // row 360, second band
+    EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 300), kBlue));   // row 650, second band
+    EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 340), kGreen));  // row 690, third band
+}
+
 // A scripted run goes on only once its preloads are in, so the frame a screen moves on at does
 // not depend on how fast the workers were.
 TEST_F(SpriteTest, APreloadCanFinishAsItIsCreated) {

@@ -14,6 +14,7 @@ public:
 
     const char* name() const override { return "null"; }
     TextureHandle createTexture(int width, int height, const uint8_t* pixels) override;
+    void updateTextureRows(TextureHandle, int, int, const uint8_t*) override {}
     TextureHandle createTarget(int width, int height) override;
     void destroyTexture(TextureHandle texture) override { _live.erase(texture); }
     size_t liveTextureCount() const override { return _live.size(); }

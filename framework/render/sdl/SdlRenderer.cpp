@@ -120,15 +120,27 @@ std::vector<uint8_t> SdlRenderer::texturePixelsOf(const Image& image) {
 }
 
 TextureHandle SdlRenderer::createTexture(int width, int height, const uint8_t* pixels) {
-    if (width <= 0 || height <= 0 || pixels == nullptr) return kNoTexture;
+    if (width <= 0 || height <= 0) return kNoTexture;
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         Log::warning("render", std::string("SDL_CreateTexture: ") + SDL_GetError());
         return kNoTexture;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+    if (pixels != nullptr) SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
     return store(texture);
+}
+
+void SdlRenderer::updateTextureRows(TextureHandle handle, int firstRow, int rowCount,
+                                    const uint8_t* rows) {
+    SDL_Texture* texture = textureFor(handle);
+    int width = 0, height = 0;
+    if (texture == nullptr || rows == nullptr ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || firstRow < 0 ||
+        rowCount <= 0 || firstRow > height - rowCount)
+        return;
+    const SDL_Rect band{0, firstRow, width, rowCount};
+    SDL_UpdateTexture(texture, &band, rows, width * 4);
 }
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {

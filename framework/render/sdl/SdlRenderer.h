@@ -33,6 +33,8 @@ public:
     // The image's pixels in the textures' format (see Renderer::texturePixelsOf).
     static std::vector<uint8_t> texturePixelsOf(const Image& image);
     TextureHandle createTexture(int width, int height, const uint8_t* pixels) override;
+    void updateTextureRows(TextureHandle texture, int firstRow, int rowCount,
+                           const uint8_t* rows) override;
     TextureHandle createTarget(int width, int height) override;
     void destroyTexture(TextureHandle texture) override;
     size_t liveTextureCount() const override;
