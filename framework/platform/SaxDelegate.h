@@ -11,6 +11,9 @@ public:
     virtual void startElement(void* context, const char* name, const char** attributes) = 0;
     virtual void endElement(void* context, const char* name) = 0;
     virtual void textHandler(void* context, const char* text, int length) = 0;
+    // False for a delegate that ignores character data: the reader then asks expat for none,
+    // which saves gathering the text between elements.
+    virtual bool readsText() const { return true; }
 };
 
 }  // namespace fw

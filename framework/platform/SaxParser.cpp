@@ -80,7 +80,7 @@ bool SaxParser::parse(const char* xmlData, size_t length) {
     if (_delegate != nullptr) {
         XML_SetUserData(parser.get(), &run);
         XML_SetElementHandler(parser.get(), onStart, onEnd);
-        XML_SetCharacterDataHandler(parser.get(), onText);
+        if (_delegate->readsText()) XML_SetCharacterDataHandler(parser.get(), onText);
     }
     if (length > static_cast<size_t>(INT_MAX)) {
         Log::warning(kLogTag, "document too large");

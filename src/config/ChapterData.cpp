@@ -18,15 +18,18 @@ constexpr std::string ChapterData::*kNamedKeys[] = {
 
 }  // namespace
 
-std::vector<std::string> ChapterData::storeKeys() const {
-    std::vector<std::string> keys;
-    for (std::string ChapterData::*key : kNamedKeys)
-        keys.push_back(this->*key);
-    keys.push_back(puzzlepieceskey.empty() ? "" : foundPiecesKey());
+std::array<std::string_view, ChapterData::kStoreKeyCount> ChapterData::storeKeys(
+    std::string& scratch) const {
+    static_assert(std::size(kNamedKeys) + 1 == kStoreKeyCount);
+    std::array<std::string_view, kStoreKeyCount> keys;
+    for (size_t i = 0; i < std::size(kNamedKeys); ++i)
+        keys[i] = this->*kNamedKeys[i];
+    scratch = puzzlepieceskey.empty() ? "" : foundPiecesKey();
+    keys.back() = scratch;
     return keys;
 }
 
-bool ChapterData::namesStoreKey(const std::string& key) const {
+bool ChapterData::namesStoreKey(std::string_view key) const {
     if (key.empty()) return false;
     for (std::string ChapterData::*named : kNamedKeys) {
         if (this->*named == key) return true;

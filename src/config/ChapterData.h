@@ -3,7 +3,9 @@
 // which it loads from and writes to the settings store under those keys.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/Sample.h"
@@ -23,11 +25,14 @@ public:
     void SetBonusTime(int seconds, bool fromStar);
 
     Sample* copyWithZone(Sample* target) const override;
-    // Every key the configuration names for the chapter's progress ("" where it names none).
-    std::vector<std::string> storeKeys() const;
-    // Whether `key` is one of them, found without making them (a record is checked against
-    // every other chapter's keys as the file is read).
-    bool namesStoreKey(const std::string& key) const;
+    // The number of keys the configuration names for the chapter's progress.
+    static constexpr size_t kStoreKeyCount = 8;
+    // Every one of them ("" where it names none); the views are into this record and `scratch`,
+    // which holds the one key made from another (a record is checked against every other
+    // chapter's keys as the file is read, so nothing is copied).
+    std::array<std::string_view, kStoreKeyCount> storeKeys(std::string& scratch) const;
+    // Whether `key` is one of them, found without making them.
+    bool namesStoreKey(std::string_view key) const;
 
     // Configuration.
     std::string cardBgName;

@@ -23,14 +23,20 @@ namespace {
 
 // Why the chapter's keys cannot be used, or "" when they can.
 std::string clashOf(const ChapterData& chapter, const std::vector<const ChapterData*>& others) {
-    const std::vector<std::string> own = chapter.storeKeys();
+    std::string madeKey;
+    const auto own = chapter.storeKeys(madeKey);
     for (auto key = own.begin(); key != own.end(); ++key) {
         if (key->empty()) continue;
-        if (ReservedKeys::contains(*key)) return "\"" + *key + "\" is a profile key";
+        const auto quoted = [&key] {
+            std::string text = "\"";
+            text.append(*key).append("\"");
+            return text;
+        };
+        if (ReservedKeys::contains(*key)) return quoted() + " is a profile key";
         if (std::any_of(others.begin(), others.end(),
                         [&key](const ChapterData* other) { return other->namesStoreKey(*key); }))
-            return "\"" + *key + "\" is another chapter's key";
-        if (std::find(own.begin(), key, *key) != key) return "\"" + *key + "\" is named twice";
+            return quoted() + " is another chapter's key";
+        if (std::find(own.begin(), key, *key) != key) return quoted() + " is named twice";
     }
     return "";
 }
@@ -41,6 +47,7 @@ bool ChapterDataFactory::accepts(const Sample& record) const {
     const auto* chapter = dynamic_cast<const ChapterData*>(&record);
     if (chapter == nullptr) return true;
     std::vector<const ChapterData*> others;
+    others.reserve(getDictionary().size());
     for (const auto& [sid, other] : getDictionary()) {
         const auto* otherChapter = dynamic_cast<const ChapterData*>(other.get());
         if (sid != record.getSid() && otherChapter != nullptr) others.push_back(otherChapter);

@@ -7,20 +7,30 @@ void XmlContentNode::setAttributes(const char* const* pairs) {
     _attributeText.clear();
     _attributes.clear();
     if (pairs == nullptr) return;
-    size_t total = 0, count = 0;
-    for (const char* const* p = pairs; p[0] != nullptr; p += 2, ++count)
-        total += std::strlen(p[0]) + (p[1] != nullptr ? std::strlen(p[1]) : 0);
-    // Sized once, so the views into it stay put.
-    _attributeText.reserve(total);
+    // The views are first taken as offsets into the block, measured once, and made views when
+    // the block is whole, so it is sized once and never moves under them.
+    size_t count = 0;
+    while (pairs[2 * count] != nullptr)
+        ++count;
     _attributes.reserve(count);
+    size_t total = 0;
     for (const char* const* p = pairs; p[0] != nullptr; p += 2) {
-        const size_t nameAt = _attributeText.size();
-        _attributeText.append(p[0]);
-        const size_t valueAt = _attributeText.size();
-        if (p[1] != nullptr) _attributeText.append(p[1]);
-        const std::string_view text(_attributeText);
-        _attributes.push_back({text.substr(nameAt, valueAt - nameAt),
-                               text.substr(valueAt, _attributeText.size() - valueAt)});
+        const size_t name = std::strlen(p[0]);
+        const size_t value = p[1] != nullptr ? std::strlen(p[1]) : 0;
+        _attributes.push_back({std::string_view(nullptr, name), std::string_view(nullptr, value)});
+        total += name + value;
+    }
+    _attributeText.resize(total);
+    char* at = _attributeText.data();
+    const char* const* p = pairs;
+    for (Attribute& attribute : _attributes) {
+        std::memcpy(at, p[0], attribute.name.size());
+        attribute.name = std::string_view(at, attribute.name.size());
+        at += attribute.name.size();
+        if (p[1] != nullptr) std::memcpy(at, p[1], attribute.value.size());
+        attribute.value = std::string_view(at, attribute.value.size());
+        at += attribute.value.size();
+        p += 2;
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void startElement(void* context, const char* tagName, const char** attributes) override;
     void endElement(void* context, const char* tagName) override;
     void textHandler(void* context, const char* text, int length) override {}
+    bool readsText() const override { return false; }  // records live in attributes only
 
     // The registry: element name -> parser, created on first use and kept for the whole run.
     static std::map<std::string, fw::RefPtr<Parser>>& parserDic();

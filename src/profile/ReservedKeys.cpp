@@ -2,13 +2,13 @@
 // guide, the purchases and the server time.
 #include "profile/ReservedKeys.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "profile/PlayerStats.h"
 
 namespace {
 
-const std::set<std::string, std::less<>> kReserved = {
+const std::unordered_set<std::string_view> kReserved = {
     // The profile.
     "style", "name", "level", "levelProcess", "gems", "coins", "specialBonusTime", "theme",
     "gameMusice", "gameEffect", "headIconNum", "guideIndex", "mapIndex", "fingerIndex", "firstRun",
@@ -20,7 +20,7 @@ const std::set<std::string, std::less<>> kReserved = {
 
 }  // namespace
 
-bool ReservedKeys::contains(const std::string& key) {
+bool ReservedKeys::contains(std::string_view key) {
     // The player's statistics keep every key that begins with their prefix.
     return kReserved.count(key) != 0 || key.starts_with(PlayerStats::kKeyPrefix);
 }

@@ -3,9 +3,9 @@
 // that names one of these would write over the player's chips, coins or level.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 class ReservedKeys {
 public:
-    static bool contains(const std::string& key);
+    static bool contains(std::string_view key);
 };
