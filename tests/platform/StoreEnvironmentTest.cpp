@@ -164,7 +164,9 @@ TEST_F(StoreEnvironmentTest, AFlushOnAFullDiskWarnsWithItsRealCause) {
     });
     EXPECT_TRUE(seen.starts_with("unsaved\nflush failed: ")) << seen;
     EXPECT_EQ(seen.find("not an error"), std::string::npos) << seen;
-    if (mounted) EXPECT_NE(seen.find("full"), std::string::npos) << seen;
+    if (mounted) {
+        EXPECT_NE(seen.find("full"), std::string::npos) << seen;
+    }
 }
 
 // A store left by a clean exit has no journal files; a folder that became read-only is read as

@@ -100,7 +100,9 @@ TEST_F(HostileFilesTest, AnAbsurdParticleCountIsClampedWithAWarning) {
                       count + "</real><key>particleLifespan</key><real>1</real></dict></plist>");
         fw::ParticleSystem* system = fw::ParticleSystem::create("count.plist");
         ASSERT_NE(system, nullptr) << count;
-        if (count != "inf") EXPECT_EQ(system->getTotalParticles(), expected) << count;
+        if (count != "inf") {
+            EXPECT_EQ(system->getTotalParticles(), expected) << count;
+        }
         system->update(0.5f);
     }
 }
