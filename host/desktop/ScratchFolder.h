@@ -9,7 +9,8 @@ namespace tidewick::host {
 
 class ScratchFolder {
 public:
-    ScratchFolder();
+    // Named `prefix` followed by six random characters.
+    explicit ScratchFolder(const std::string& prefix = "tidewick");
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

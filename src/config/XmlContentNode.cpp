@@ -7,8 +7,8 @@ void XmlContentNode::setAttributes(const char* const* pairs) {
     _attributeText.clear();
     _attributes.clear();
     if (pairs == nullptr) return;
-    // The views are first taken as offsets into the block, measured once, and made views when
-    // the block is whole, so it is sized once and never moves under them.
+    // Each name and value is measured once (the views hold only their lengths at first), the
+    // block is sized from them and filled, and the views then point into it: it never moves.
     size_t count = 0;
     while (pairs[2 * count] != nullptr)
         ++count;

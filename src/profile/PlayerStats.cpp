@@ -1,8 +1,6 @@
 // The statistics' counters: loading and saving under the "stats" keys, and counting.
 #include "profile/PlayerStats.h"
 
-#include <algorithm>
-#include <climits>
 #include <string_view>
 #include <variant>
 
@@ -40,10 +38,6 @@ constexpr FlowKey kFlowKeys[] = {
     {"statsCoinsSpent:", &PlayerStats::coins, &PlayerStats::Flow::spent},
 };
 
-int clampToInt(long long value) {
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
-}
-
 double mean(double sum, int count) {
     return count > 0 ? sum / count : 0;
 }
@@ -62,7 +56,7 @@ void PlayerStats::load(const fw::SettingsStore& store) {
         for (const FlowKey& flow : kFlowKeys) {
             const std::string_view prefix = flow.prefix;
             if (key.size() > prefix.size() && key.starts_with(prefix))
-                (this->*flow.flows)[key.substr(prefix.size())].*flow.side = clampToInt(*amount);
+                (this->*flow.flows)[key.substr(prefix.size())].*flow.side = fw::saturate(*amount);
         }
     });
 }
@@ -87,7 +81,7 @@ void PlayerStats::countWallet(const std::string& currency, const std::string& ca
     if (flows == nullptr || amount == 0) return;
     Flow& flow = (*flows)[cause];
     int& side = amount > 0 ? flow.won : flow.spent;
-    side = fw::saturatingAdd(side, clampToInt(amount > 0 ? amount : -amount));
+    side = fw::saturatingAdd(side, fw::saturate(amount > 0 ? amount : -amount));
 }
 
 void PlayerStats::countRound(int roundCards, int roundBingos, int ballsToFirstBingo,
