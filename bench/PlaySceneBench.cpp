@@ -194,8 +194,9 @@ public:
         rasterising.push_back(micros(built, done));
         updateAndBuilding.push_back(micros(_start, built));
         if (_slowMicros > 0 && updateAndBuilding.back() > _slowMicros) {
-            std::fprintf(stderr, "frame %zu: update %.0f us, build %.0f us\n",
-                         updateAndBuilding.size(), update.back(), building.back());
+            std::fprintf(stderr, "frame %zu: update %.0f us, build %.0f us (at %.6f s)\n",
+                         updateAndBuilding.size(), update.back(), building.back(),
+                         std::chrono::duration<double>(_start.time_since_epoch()).count());
         }
     }
     std::vector<double> update, building, rasterising, updateAndBuilding;

@@ -287,6 +287,10 @@ std::optional<OpenFailure> SettingsStore::Impl::openAndLoad() {
     const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) return OpenFailure{code, errorText(db, "open")};
     sqlite3_busy_timeout(db, 2000);
+    // The game is the file's only user: holding its lock from the first read to the close spares
+    // every commit the file locks it would otherwise take and give back, and keeps the journal's
+    // index in memory rather than in a shared file. Set before anything reads the file.
+    if (auto failure = execute("PRAGMA locking_mode=EXCLUSIVE", "locking")) return failure;
     if (auto failure = checkFile()) return failure;
     if (auto failure = execute("PRAGMA journal_mode=WAL", "journal mode")) return failure;
     if (auto failure = execute("PRAGMA synchronous=NORMAL", "synchronous")) return failure;

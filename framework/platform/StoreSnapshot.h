@@ -1,6 +1,6 @@
 // A copy of a SQLite file as bytes, and a file made again from such bytes: a recorded run keeps
-// the store it started from this way. Both go through SQLite's backup, so a store in use
-// (its recent commits still in the write-ahead log) is copied whole and consistent.
+// the store it started from this way. Both go through SQLite's backup, so a store a game left
+// with its recent commits still in the write-ahead log is copied whole and consistent.
 #pragma once
 
 #include <optional>

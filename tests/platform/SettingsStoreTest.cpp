@@ -31,8 +31,8 @@ protected:
         return SettingsStore::getInstance();
     }
 
-    // Runs one SQL statement on the file directly, as an outside tool would; answers the first
-    // column of the first row as text.
+    // Runs one SQL statement on the file directly, as an outside tool would once the game has
+    // closed it; answers the first column of the first row as text.
     std::string query(const std::string& sql) const {
         sqlite3* db = nullptr;
         sqlite3_open(storePath().c_str(), &db);
@@ -116,6 +116,7 @@ TEST_F(SettingsStoreTest, TheFileHasTheFixedSchemaStorageKindsAndJournal) {
     store->setDoubleForKey("time", 2.0);
     store->setStringForKey("text", "12");
     ASSERT_TRUE(store->flush());
+    SettingsStore::destroyInstance();
 
     EXPECT_EQ(query("SELECT sql FROM sqlite_master WHERE name = 'settings'"),
               "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value)");
@@ -125,6 +126,24 @@ TEST_F(SettingsStoreTest, TheFileHasTheFixedSchemaStorageKindsAndJournal) {
     EXPECT_EQ(query("SELECT value FROM settings WHERE key = 'on'"), "1");
     EXPECT_EQ(typeOf("time"), "real");
     EXPECT_EQ(typeOf("text"), "text");
+}
+
+// While the game has the store open the file is its alone: another connection can neither read
+// nor write it, and what the game writes next still lands.
+TEST_F(SettingsStoreTest, AnOpenStoreIsTheGamesAlone) {
+    SettingsStore* store = SettingsStore::getInstance();
+    store->setIntegerForKey("level", 3);
+    ASSERT_TRUE(store->flush());
+    sqlite3* outsider = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().c_str(), &outsider), SQLITE_OK);
+    for (const char* sql :
+         {"SELECT count(*) FROM settings", "INSERT OR REPLACE INTO settings VALUES('level', 9)"}) {
+        EXPECT_EQ(sqlite3_exec(outsider, sql, nullptr, nullptr, nullptr), SQLITE_BUSY) << sql;
+    }
+    sqlite3_close(outsider);
+    store->setIntegerForKey("level", 4);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(restart()->getIntegerForKey("level"), 4);
 }
 
 TEST_F(SettingsStoreTest, ValuesWrittenByAnOutsideToolAreReadSafely) {
@@ -153,12 +172,13 @@ TEST_F(SettingsStoreTest, KeysAndTextsThatLookLikeSqlAreStoredVerbatim) {
         store->setStringForKey(hostile[i], hostile[hostile.size() - 1 - i]);
     }
     ASSERT_TRUE(store->flush());
+    SettingsStore::destroyInstance();
+    EXPECT_EQ(query("SELECT count(*) FROM settings"), std::to_string(hostile.size()));
 
-    store = restart();
+    store = SettingsStore::getInstance();
     for (size_t i = 0; i < hostile.size(); ++i) {
         EXPECT_EQ(store->getStringForKey(hostile[i]), hostile[hostile.size() - 1 - i]) << i;
     }
-    EXPECT_EQ(query("SELECT count(*) FROM settings"), std::to_string(hostile.size()));
 }
 
 // Ways a store file turns out damaged; each is applied to a store holding real data.

@@ -128,8 +128,8 @@ size_t linesOf(const std::string& text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
-// A full disk says nothing about the store: it is kept, the game plays from it in memory, and
-// the next start, with space again, has the progress.
+// A full disk says nothing about the store: it is kept as it was, the game plays from it, the
+// save that finds no space warns once, and the next start, with space again, has the progress.
 TEST_F(StoreEnvironmentTest, AFullDiskAtStartUpKeepsTheStoreAndPlaysFromIt) {
     useSmallDisk();
     saveLevel(7);
@@ -138,7 +138,7 @@ TEST_F(StoreEnvironmentTest, AFullDiskAtStartUpKeepsTheStoreAndPlaysFromIt) {
     const std::string seen = withFullDisk(startAndPlay);
     EXPECT_TRUE(seen.starts_with("level 7 unsaved")) << seen;
     EXPECT_EQ(linesOf(seen), 2u) << seen;
-    EXPECT_NE(seen.find("cannot be written"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("flush failed"), std::string::npos) << seen;
     EXPECT_TRUE(asideFiles().empty());
     EXPECT_EQ(readAll(storePath()), before);
 

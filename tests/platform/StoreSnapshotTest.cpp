@@ -1,4 +1,4 @@
-// A copy of the settings store as bytes and a store made again from them: a store in use is
+// A copy of the settings store as bytes and a store made again from them: a store left in use is
 // copied with the commits still in its write-ahead log, and bytes that are not a sound database
 // never become a file.
 #include "framework/platform/StoreSnapshot.h"
@@ -18,21 +18,26 @@ using fw::StoreSnapshot;
 
 class StoreSnapshotTest : public fwtest::FrameworkTest {
 protected:
-    // A store with values committed and still open, so they sit in its write-ahead log.
-    std::string storeInUse() {
+    // The files a game killed in play leaves: values committed while the store was open, so they
+    // sit in its write-ahead log, copied aside as they were (the open store is the game's alone).
+    std::string storeLeftInUse() {
         SettingsStore* store = SettingsStore::getInstance();
         store->setIntegerForKey("gems", 370);
         store->setStringForKey("name", "Wren");
         store->setDoubleForKey("volume", 0.25);
         EXPECT_TRUE(store->flush());
-        EXPECT_TRUE(std::filesystem::exists(SettingsStore::filePath() + "-wal"));
-        return SettingsStore::filePath();
+        const std::string left = dataDirectory().file("left.db");
+        for (const char* suffix : {"", "-wal"}) {
+            EXPECT_TRUE(std::filesystem::exists(SettingsStore::filePath() + suffix)) << suffix;
+            std::filesystem::copy_file(SettingsStore::filePath() + suffix, left + suffix);
+        }
+        return left;
     }
 };
 
-TEST_F(StoreSnapshotTest, AStoreInUseIsCopiedWithItsLatestCommitsAndMadeAgainElsewhere) {
+TEST_F(StoreSnapshotTest, AStoreLeftInUseIsCopiedWithItsLatestCommitsAndMadeAgainElsewhere) {
     std::string error;
-    const auto bytes = StoreSnapshot::read(storeInUse(), error);
+    const auto bytes = StoreSnapshot::read(storeLeftInUse(), error);
     ASSERT_TRUE(bytes) << error;
     SettingsStore::destroyInstance();
     std::filesystem::remove_all(dataDirectory().path());
@@ -47,7 +52,7 @@ TEST_F(StoreSnapshotTest, AStoreInUseIsCopiedWithItsLatestCommitsAndMadeAgainEls
 
 TEST_F(StoreSnapshotTest, BytesThatAreNoSoundDatabaseOrAFileThatExistsAreRefused) {
     std::string error;
-    const auto bytes = StoreSnapshot::read(storeInUse(), error);
+    const auto bytes = StoreSnapshot::read(storeLeftInUse(), error);
     ASSERT_TRUE(bytes) << error;
     const std::string target = dataDirectory().file("copy.db");
     const struct {
