@@ -2,40 +2,35 @@
 #include "config/XmlContentNode.h"
 
 #include <cstring>
-#include <new>
-#include <vector>
 
 void XmlContentNode::setAttributes(const char* const* pairs) {
-    _attributes = {};
-    _block.reset();
+    _attributeText.clear();
+    _attributes.clear();
     if (pairs == nullptr) return;
+    // Each name and value is measured once (the views hold only their lengths at first), the
+    // block is sized from them and filled, and the views then point into it: it never moves.
     size_t count = 0;
     while (pairs[2 * count] != nullptr)
         ++count;
-    // Each name and value is measured once, into a list on the stack for any usual element; the
-    // block is sized from the lengths and filled, and the views point into it: it never moves.
-    constexpr size_t kUsualCount = 32;
-    size_t usual[2 * kUsualCount];
-    std::vector<size_t> many(count > kUsualCount ? 2 * count : 0);
-    size_t* lengths = many.empty() ? usual : many.data();
+    _attributes.reserve(count);
     size_t total = 0;
-    for (size_t i = 0; i < 2 * count; ++i) {
-        lengths[i] = pairs[i] != nullptr ? std::strlen(pairs[i]) : 0;
-        total += lengths[i];
+    for (const char* const* p = pairs; p[0] != nullptr; p += 2) {
+        const size_t name = std::strlen(p[0]);
+        const size_t value = p[1] != nullptr ? std::strlen(p[1]) : 0;
+        _attributes.push_back({std::string_view(nullptr, name), std::string_view(nullptr, value)});
+        total += name + value;
     }
-    const size_t views = count * sizeof(Attribute);
-    _block = std::make_unique_for_overwrite<char[]>(views + total);
-    _attributes = {new (_block.get()) Attribute[count], count};
-    char* at = _block.get() + views;
-    const auto copy = [&at](const char* text, size_t length) {
-        if (length > 0) std::memcpy(at, text, length);
-        const std::string_view view(at, length);
-        at += length;
-        return view;
-    };
-    for (size_t i = 0; i < count; ++i) {
-        _attributes[i].name = copy(pairs[2 * i], lengths[2 * i]);
-        _attributes[i].value = copy(pairs[2 * i + 1], lengths[2 * i + 1]);
+    _attributeText.resize(total);
+    char* at = _attributeText.data();
+    const char* const* p = pairs;
+    for (Attribute& attribute : _attributes) {
+        std::memcpy(at, p[0], attribute.name.size());
+        attribute.name = std::string_view(at, attribute.name.size());
+        at += attribute.name.size();
+        if (p[1] != nullptr) std::memcpy(at, p[1], attribute.value.size());
+        attribute.value = std::string_view(at, attribute.value.size());
+        at += attribute.value.size();
+        p += 2;
     }
 }
 

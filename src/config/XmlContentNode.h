@@ -2,9 +2,7 @@
 // document order and its child elements in document order. Character data is not kept.
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,18 +19,17 @@ public:
     bool init() { return true; }
 
     // Takes the attributes as the reader hands them over (name, value, ..., null), copied into
-    // one block that holds their views and then their texts.
+    // one block of text.
     void setAttributes(const char* const* pairs);
     // The attribute's value, or none when the element has no such attribute.
     std::optional<std::string_view> getAttr(std::string_view attributeName) const;
-    std::span<const Attribute> getAttributes() const { return _attributes; }
+    const std::vector<Attribute>& getAttributes() const { return _attributes; }
 
     std::string elementName;
     std::vector<fw::RefPtr<XmlContentNode>> children;
     XmlContentNode* parent = nullptr;  // not owned; none for a top-level element
 
 private:
-    // The views first, then every name and value one after the other; one allocation a node.
-    std::unique_ptr<char[]> _block;
-    std::span<Attribute> _attributes;
+    std::string _attributeText;  // every name and value, one after the other
+    std::vector<Attribute> _attributes;
 };

@@ -103,14 +103,7 @@ std::vector<std::string> StringKit::splitString(std::string_view text, std::stri
 
 void StringKit::setIntegerArrayFromString(std::vector<int>& list, std::string_view text,
                                           std::string_view separator) {
-    // Piece by piece in place: no copies of the pieces, and the list grows once.
-    if (!separator.empty()) {
-        size_t pieces = 1;
-        for (size_t at = text.find(separator); at != std::string_view::npos;
-             at = text.find(separator, at + separator.size()))
-            ++pieces;
-        list.reserve(list.size() + pieces);
-    }
+    // Piece by piece in place: no copies of the pieces.
     while (!separator.empty()) {
         const size_t at = text.find(separator);
         if (at == std::string_view::npos) break;
