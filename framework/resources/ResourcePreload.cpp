@@ -1,11 +1,15 @@
 // Pictures decoded ahead on worker threads.
 #include "framework/resources/ResourcePreload.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "framework/base/Director.h"
 #include "framework/base/Log.h"
@@ -41,6 +45,33 @@ struct FrameShare {
         return pixels;
     }
 } g_frameShare;
+
+// The width and height a PNG file's header gives, or none for a file that is no PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24];
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    const size_t read = SDL_RWread(file, header, 1, sizeof header);
+    SDL_RWclose(file);
+    if (read != sizeof header || std::memcmp(header, kSignature, sizeof kSignature) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const auto bigEndian = [&header](int at) {
+        return static_cast<int64_t>(header[at]) << 24 | header[at + 1] << 16 | header[at + 2] << 8 |
+               header[at + 3];
+    };
+    const int64_t width = bigEndian(16), height = bigEndian(20);
+    // No picture of the game comes near; a header that claims more is not believed.
+    constexpr int64_t kLargest = 8192;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool isSizeOf(const Texture2D* texture, const PreparedPicture& picture) {
+    return texture != nullptr && texture->getPixelsWide() == picture.width &&
+           texture->getPixelsHigh() == picture.height;
+}
 
 }  // namespace
 
@@ -119,11 +150,35 @@ bool ResourcePreload::init(const std::vector<std::string>& pictures) {
         }
     }
     _pending = _work->paths.size();
+    makeLargeTexturesAhead();
     _work->decoded.resize(_pending);
     _work->ready.assign(_pending, false);
     if (_pending > 0) startWorkers();
     if (g_decodeBeforeGoingOn) finishNow();
     return true;
+}
+
+// Making a texture fills its whole size at once (a software texture zero-fills its pixels):
+// for a picture sent in bands that is the one cost no band can share, so it is paid here, in the
+// frame that builds the screen, rather than in one of the frames that follow.
+void ResourcePreload::makeLargeTexturesAhead() {
+    _madeAhead.resize(_work->paths.size());
+    for (size_t i = 0; i < _work->paths.size(); ++i) {
+        const auto size = pngSize(_work->paths[i]);
+        if (!size || static_cast<size_t>(size->first) * size->second <= kPixelsPerFrame) continue;
+        RefPtr<Texture2D> texture = fw::create<Texture2D>();
+        if (texture && texture->initForRows(size->first, size->second)) _madeAhead[i] = texture;
+    }
+}
+
+// A picture that came whole into a frame (a preload told to finish now takes any size) fills
+// the texture made for it ahead, if any, else a new one.
+Texture2D* ResourcePreload::keep(const std::string& path, PreparedPicture& picture,
+                                 Texture2D* madeAhead) {
+    TextureCache* cache = TextureCache::getInstance();
+    if (isSizeOf(madeAhead, picture) && madeAhead->uploadRows(picture, 0, picture.height))
+        return cache->addTexture(madeAhead, path);
+    return cache->addPicture(std::move(picture), path);
 }
 
 void ResourcePreload::setDecodeBeforeGoingOn(bool wait) {
@@ -146,7 +201,12 @@ bool ResourcePreload::isDone() const {
 
 size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
     size_t pixels = sendBands(pixelBudget - std::min(madeThisFrame, pixelBudget));
-    std::vector<std::pair<std::string, PreparedPicture>> arrived;
+    struct Arrived {
+        std::string path;
+        PreparedPicture picture;
+        RefPtr<Texture2D> madeAhead;
+    };
+    std::vector<Arrived> arrived;
     {
         std::lock_guard<std::mutex> hold(_work->lock);
         for (size_t i = 0; i < _work->paths.size(); ++i) {
@@ -159,12 +219,15 @@ size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
                 if (!whole && (_bands || made >= pixelBudget)) continue;  // for a later frame
                 if (whole) {
                     pixels += size;
-                    arrived.emplace_back(_work->paths[i], std::move(*_work->decoded[i]));
+                    arrived.push_back(
+                        {_work->paths[i], std::move(*_work->decoded[i]), std::move(_madeAhead[i])});
                 } else {
-                    _bands.reset(new Bands{_work->paths[i], std::move(*_work->decoded[i]), {}, 0});
+                    _bands.reset(new Bands{_work->paths[i], std::move(*_work->decoded[i]),
+                                           std::move(_madeAhead[i]), 0});
                 }
             }
             _work->decoded[i].reset();
+            _madeAhead[i].reset();    // a picture that could not be read leaves its texture here
             _work->paths[i].clear();  // collected
             --_work->held;
             if (whole) --_pending;  // a picture in bands is pending until its last row
@@ -172,9 +235,10 @@ size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
         _work->changed.notify_all();
     }
     TextureCache* cache = TextureCache::getInstance();
-    for (auto& [path, picture] : arrived) {
-        Texture2D* texture = cache->getTextureForKey(path);
-        if (texture == nullptr) texture = cache->addPicture(std::move(picture), path);
+    for (Arrived& picture : arrived) {
+        Texture2D* texture = cache->getTextureForKey(picture.path);
+        if (texture == nullptr)
+            texture = keep(picture.path, picture.picture, picture.madeAhead.get());
         if (texture != nullptr) _kept.emplace_back(texture);
     }
     pixels += sendBands(pixelBudget - std::min(madeThisFrame + pixels, pixelBudget));
@@ -185,9 +249,10 @@ size_t ResourcePreload::collect(size_t madeThisFrame, size_t pixelBudget) {
 size_t ResourcePreload::sendBands(size_t pixelBudget) {
     if (!_bands || pixelBudget == 0) return 0;
     Bands& bands = *_bands;
-    if (!bands.texture) {
+    if (!isSizeOf(bands.texture.get(), bands.picture)) {
         bands.texture = fw::create<Texture2D>();
-        if (!bands.texture || !bands.texture->initForRows(bands.picture)) {
+        if (!bands.texture ||
+            !bands.texture->initForRows(bands.picture.width, bands.picture.height)) {
             Log::warning("texture", "cannot upload picture \"" + bands.path + "\"");
             _bands.reset();
             --_pending;

@@ -1,8 +1,9 @@
 // Pictures a screen will need, decoded and prepared ahead on worker threads: prepared pictures
 // become textures on the main thread at the start of the following frames (the
 // renderer is not shared), a quarter of a million pixels a frame so that no frame takes
-// them all at once (a larger picture is sent in bands of rows over several frames), and go
-// into the texture cache once whole. While the preload lives it keeps its textures,
+// them all at once (a larger picture is sent in bands of rows over several frames, into a
+// texture made when the preload starts, while its screen is built), and go into the texture
+// cache once whole. While the preload lives it keeps its textures,
 // so a picture the cache lets go of (a celebration that frees its pictures when it ends) comes back
 // from it instead of being decoded again on the main thread.
 #pragma once
@@ -17,6 +18,8 @@
 #include "framework/resources/Texture2D.h"
 
 namespace fw {
+
+struct PreparedPicture;
 
 class ResourcePreload : public Ref {
 public:
@@ -49,6 +52,8 @@ public:
 private:
     struct Work;
     void startWorkers();
+    void makeLargeTexturesAhead();
+    static Texture2D* keep(const std::string& path, PreparedPicture& picture, Texture2D* madeAhead);
     struct Bands;
     // Makes textures of the pictures prepared so far (main thread) while the frame's pixels stay
     // within `pixelBudget`; a picture larger than what the frame has left is sent in bands, one
@@ -65,6 +70,9 @@ private:
     std::vector<std::thread> _workers;
     std::vector<RefPtr<Texture2D>> _kept;
     std::unique_ptr<Bands> _bands;  // the picture being sent in bands, if any
+    // By picture: the texture made at the start for a picture larger than a frame's share,
+    // whose size its file's header gives; empty for the others.
+    std::vector<RefPtr<Texture2D>> _madeAhead;
     size_t _pending = 0;
 };
 

@@ -31,12 +31,12 @@ bool Texture2D::initWithPicture(PreparedPicture&& picture) {
     return true;
 }
 
-bool Texture2D::initForRows(const PreparedPicture& picture) {
-    if (picture.empty()) return false;
-    _handle = Renderer::current().createTexture(picture.width, picture.height, nullptr);
+bool Texture2D::initForRows(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return false;
+    _handle = Renderer::current().createTexture(pixelWidth, pixelHeight, nullptr);
     if (_handle == kNoTexture) return false;
-    _width = picture.width;
-    _height = picture.height;
+    _width = pixelWidth;
+    _height = pixelHeight;
     return true;
 }
 

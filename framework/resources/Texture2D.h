@@ -26,9 +26,9 @@ public:
     bool initWithImage(const Image& image);
     // The same with a picture prepared already (on a worker thread), whose planes it takes.
     bool initWithPicture(PreparedPicture&& picture);
-    // A texture of the picture's size whose pixels come in bands by uploadRows, so that a
-    // large picture is sent over several frames; it is whole once the last row is sent.
-    bool initForRows(const PreparedPicture& picture);
+    // A texture of this size whose pixels come in bands by uploadRows, so that a large picture
+    // is sent over several frames; it is whole once the last row is sent.
+    bool initForRows(int pixelWidth, int pixelHeight);
     // Sends rows [firstRow, firstRow + rowCount) of the picture; with the last row the texture
     // takes the picture's alpha plane. Answers whether the texture is whole.
     bool uploadRows(PreparedPicture& picture, int firstRow, int rowCount);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -227,6 +229,8 @@ TEST_F(SpriteTest, PreloadedPicturesBecomeTexturesABudgetOfPixelsAFrame) {
 // A picture larger than a frame's share goes to its texture in bands of rows over several frames
 // (800 x 700 = 560,000 pixels: rows 0-326, 327-653, 654-699), is in the cache only once whole,
 // and shows every band in its place.
+// Its texture is made as the preload starts, in the frame that builds the screen: making it
+// fills its whole size at once, the one cost no band can share.
 TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     fw::Image picture(800, 700);
     for (int y = 0; y < 700; ++y) {
@@ -238,15 +242,15 @@ TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     auto* cache = fw::TextureCache::getInstance();
     const size_t texturesBefore = renderer.liveTextureCount();
     fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"tall.png"});
-    int framesUnderWay = 0;
+    EXPECT_EQ(renderer.liveTextureCount(), texturesBefore + 1) << "made as the preload starts";
+    int framesMakingTextures = 0;
     for (int frame = 0; frame < 5000 && !preload->isDone(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stepFrames(1);
-        const bool made = renderer.liveTextureCount() > texturesBefore;
-        if (made && cache->getTextureForKey("tall.png") == nullptr) ++framesUnderWay;
+        framesMakingTextures += renderer.liveTextureCount() != texturesBefore + 1;
     }
     ASSERT_TRUE(preload->isDone());
-    EXPECT_EQ(framesUnderWay, 2) << "three bands: the texture is whole after the third";
+    EXPECT_EQ(framesMakingTextures, 0) << "the bands go into the texture made ahead";
     const size_t decodes = cache->getDecodeCount();
     fw::Sprite* sprite = fw::Sprite::create("tall.png");
     sprite->setPosition(667, 375);
@@ -258,6 +262,31 @@ TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 10), kBlue));    // row 360, second band
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 300), kBlue));   // row 650, second band
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 340), kGreen));  // row 690, third band
+}
+
+// A file whose header is not a PNG's, or claims a size no picture has, gets no texture ahead;
+// the picture still comes in, made when it arrives.
+TEST_F(SpriteTest, APictureWithoutABelievableHeaderGetsNoTextureAhead) {
+    fw::Image picture(800, 700, kBlue);
+    std::ifstream file(dataDirectory().file(writeImage("tall.png", picture)), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const struct {
+        const char* what;
+        size_t at;
+        std::string with;
+    } headers[] = {
+        {"no signature", 1, "JPG"},
+        {"a size no picture has", 16, std::string("\x7f\xff\xff\xff", 4)},
+    };
+    fw::Renderer& renderer = fw::Renderer::current();
+    for (const auto& header : headers) {
+        std::string changed = bytes;
+        changed.replace(header.at, header.with.size(), header.with);
+        writeText("odd.png", changed);
+        const size_t texturesBefore = renderer.liveTextureCount();
+        fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"odd.png"});
+        EXPECT_EQ(renderer.liveTextureCount(), texturesBefore) << header.what;
+    }
 }
 
 // A scripted run goes on only once its preloads are in, so the frame a screen moves on at does
