@@ -1,11 +1,10 @@
 // Sprites: whole pictures, sheet frames (trimmed, stored turned), re-initialisation, missing files,
 // pictures decoded ahead.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -264,28 +263,22 @@ TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 340), kGreen));  // row 690, third band
 }
 
-// A file whose header is not a PNG's, or claims a size no picture has, gets no texture ahead;
-// the picture still comes in, made when it arrives.
-TEST_F(SpriteTest, APictureWithoutABelievableHeaderGetsNoTextureAhead) {
-    fw::Image picture(800, 700, kBlue);
-    std::ifstream file(dataDirectory().file(writeImage("tall.png", picture)), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    const struct {
-        const char* what;
-        size_t at;
-        std::string with;
-    } headers[] = {
-        {"no signature", 1, "JPG"},
-        {"a size no picture has", 16, std::string("\x7f\xff\xff\xff", 4)},
-    };
+// A picture whose file is no PNG, or whose header gives a side longer than any picture of the
+// game, gets no texture ahead: it is made when the picture arrives.
+TEST_F(SpriteTest, APictureWithoutABelievablePngHeaderGetsItsTextureWhenItArrives) {
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 800, 700, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(bitmap, nullptr);
+    SDL_FillRect(bitmap, nullptr, SDL_MapRGBA(bitmap->format, 0, 0, 255, 255));
+    ASSERT_EQ(SDL_SaveBMP(bitmap, dataDirectory().file("wide.bmp").c_str()), 0);
+    SDL_FreeSurface(bitmap);
+    writeImage("long.png", fw::Image(8193, 40, kBlue));
     fw::Renderer& renderer = fw::Renderer::current();
-    for (const auto& header : headers) {
-        std::string changed = bytes;
-        changed.replace(header.at, header.with.size(), header.with);
-        writeText("odd.png", changed);
+    for (const char* picture : {"wide.bmp", "long.png"}) {
         const size_t texturesBefore = renderer.liveTextureCount();
-        fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"odd.png"});
-        EXPECT_EQ(renderer.liveTextureCount(), texturesBefore) << header.what;
+        fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({picture});
+        EXPECT_EQ(renderer.liveTextureCount(), texturesBefore) << picture;
+        preload->finishNow();
+        EXPECT_NE(fw::TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture;
     }
 }
 
