@@ -88,6 +88,14 @@ void* TrueTypeFont::outlinedFont(int outlineWidth) const {
     return font;
 }
 
+void TrueTypeFont::warm(int outlineWidth) const {
+    for (void* font : {_font, outlineWidth > 0 ? outlinedFont(outlineWidth) : nullptr}) {
+        if (font == nullptr) continue;
+        if (SDL_Surface* first = TTF_RenderUTF8_Blended(ttf(font), "0", {255, 255, 255, 255}))
+            SDL_FreeSurface(first);
+    }
+}
+
 float TrueTypeFont::lineHeight() const {
     return static_cast<float>(TTF_FontLineSkip(ttf(_font)));
 }

@@ -29,6 +29,10 @@ public:
     // measure + 2 x outline wide and lineHeight + 2 x outline tall (empty for an empty line).
     Image renderLine(const std::string& line, Color4B color, int outlineWidth,
                      Color4B outlineColor) const;
+    // Draws a first glyph, whose drawing costs far more than the next ones (the size's tables and
+    // hinting programs are set up then, and the outline's stroker), with the font and with its
+    // outline of this width, opened now if need be.
+    void warm(int outlineWidth) const;
 
 private:
     TrueTypeFont(void* font, std::string path, int pixelSize)

@@ -330,8 +330,16 @@ void Label::prepareAllUnder(Node* root) {
     std::vector<Node*> nodes;
     collectInDrawOrder(root, nodes);
     for (Node* node : nodes) {
-        if (auto* label = dynamic_cast<Label*>(node)) label->prepareToDraw();
+        if (auto* label = dynamic_cast<Label*>(node)) label->prepareAhead();
     }
+}
+
+// A label with no text yet (one that shows a text only later in play) draws nothing now, but
+// its font draws a first glyph, the costly one: the text it gets later is drawn quickly.
+void Label::prepareAhead() {
+    prepareToDraw();
+    if (!_text.empty() || _bitmapFont || _fontFile.empty()) return;
+    if (TrueTypeFont* font = openFont(_fontFile, _fontSize)) font->warm(_outlineWidth);
 }
 
 void Label::draw(DrawContext& context, const AffineTransform& toWorld) {

@@ -72,13 +72,15 @@ public:
         if (_textToRender) renderTrueType();
     }
     // The same for every label under `root`: a screen built ahead of its first frame renders
-    // its texts as it is built, so that the frame only draws them.
+    // its texts as it is built, so that the frame only draws them; a label with no text yet
+    // has its font draw a first glyph, the costly one, so that its later text draws quickly.
     static void prepareAllUnder(Node* root);
 
     void draw(DrawContext& context, const AffineTransform& toWorld) override;
 
 private:
     struct Glyph;
+    void prepareAhead();
     void layoutTrueType();
     TextBlock trueTypeBlock(const TrueTypeFont& font) const;
     void renderTrueType();
