@@ -122,8 +122,9 @@ struct ResourcePreload::Bands {
     int nextRow = 0;
 };
 
-ResourcePreload* ResourcePreload::create(const std::vector<std::string>& pictures) {
-    return fw::create<ResourcePreload>(pictures);
+ResourcePreload* ResourcePreload::create(const std::vector<std::string>& pictures,
+                                         LargeTextures large) {
+    return fw::create<ResourcePreload>(pictures, large);
 }
 
 ResourcePreload::ResourcePreload() : _work(std::make_shared<Work>()) {
@@ -137,7 +138,7 @@ ResourcePreload::~ResourcePreload() {
         Director::getInstance()->getScheduler()->unschedule(kCollectKey, this);
 }
 
-bool ResourcePreload::init(const std::vector<std::string>& pictures) {
+bool ResourcePreload::init(const std::vector<std::string>& pictures, LargeTextures large) {
     FileUtils* files = FileUtils::getInstance();
     for (const std::string& picture : pictures) {
         const std::string path = files->fullPathForFilename(picture);
@@ -150,7 +151,8 @@ bool ResourcePreload::init(const std::vector<std::string>& pictures) {
         }
     }
     _pending = _work->paths.size();
-    makeLargeTexturesAhead();
+    _madeAhead.resize(_pending);
+    if (large == LargeTextures::MadeNow) makeLargeTexturesAhead();
     _work->decoded.resize(_pending);
     _work->ready.assign(_pending, false);
     if (_pending > 0) startWorkers();
@@ -158,11 +160,7 @@ bool ResourcePreload::init(const std::vector<std::string>& pictures) {
     return true;
 }
 
-// Making a texture fills its whole size at once (a software texture zero-fills its pixels):
-// for a picture sent in bands that is the one cost no band can share, so it is paid here, in the
-// frame that builds the screen, rather than in one of the frames that follow.
 void ResourcePreload::makeLargeTexturesAhead() {
-    _madeAhead.resize(_work->paths.size());
     for (size_t i = 0; i < _work->paths.size(); ++i) {
         const auto size = pngSize(_work->paths[i]);
         if (!size || static_cast<size_t>(size->first) * size->second <= kPixelsPerFrame) continue;

@@ -1,9 +1,8 @@
 // Pictures a screen will need, decoded and prepared ahead on worker threads: prepared pictures
 // become textures on the main thread at the start of the following frames (the
 // renderer is not shared), a quarter of a million pixels a frame so that no frame takes
-// them all at once (a larger picture is sent in bands of rows over several frames, into a
-// texture made when the preload starts, while its screen is built), and go into the texture
-// cache once whole. While the preload lives it keeps its textures,
+// them all at once (a larger picture is sent in bands of rows over several frames), and go
+// into the texture cache once whole. While the preload lives it keeps its textures,
 // so a picture the cache lets go of (a celebration that frees its pictures when it ends) comes back
 // from it instead of being decoded again on the main thread.
 #pragma once
@@ -30,10 +29,17 @@ public:
     // Pictures being decoded or prepared and not yet textures, at most.
     static constexpr size_t kMaxHeld = kMaxWorkers;
 
+    // When the texture of a picture larger than a frame's share is made. Making one fills its
+    // whole size at once (a software texture zero-fills its pixels), the one cost no band can
+    // share: a screen built ahead of its frames pays it while it is built, where a screen
+    // waiting to show its first frame (the loading screen) would only show it later.
+    enum class LargeTextures { MadeOnArrival, MadeNow };
+
     // Starts at once with the pictures found through the search paths (missing ones are warned
     // about and skipped); those already in the cache are only kept.
-    static ResourcePreload* create(const std::vector<std::string>& pictures);
-    bool init(const std::vector<std::string>& pictures);
+    static ResourcePreload* create(const std::vector<std::string>& pictures,
+                                   LargeTextures large = LargeTextures::MadeOnArrival);
+    bool init(const std::vector<std::string>& pictures, LargeTextures large);
     ResourcePreload();
     ~ResourcePreload() override;
 

@@ -64,7 +64,8 @@ void Navigator::showPlay(ChapterData* chapter) {
 }
 
 fw::ResourcePreload* Navigator::preloadResult(const ChapterData* chapter) {
-    return fw::ResourcePreload::create(ResultScene::pictures(chapter));
+    return fw::ResourcePreload::create(ResultScene::pictures(chapter),
+                                       fw::ResourcePreload::LargeTextures::MadeNow);
 }
 
 void Navigator::showResult() {

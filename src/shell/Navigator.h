@@ -27,8 +27,9 @@ public:
     static void showBet(ChapterData* chapter);
     static void showPlay(ChapterData* chapter);
     static void showResult();
-    // The result screen's pictures of this chapter, decoding on workers from now on; the
-    // result screen finds them while the preload lives.
+    // The result screen's pictures of this chapter, decoding on workers from now on (the
+    // textures of the large ones made now); the result screen finds them while the preload
+    // lives.
     static fw::ResourcePreload* preloadResult(const ChapterData* chapter);
 
     // Adds a shop opened on `tab` over `parent`, at `zOrder`.

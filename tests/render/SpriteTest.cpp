@@ -228,8 +228,6 @@ TEST_F(SpriteTest, PreloadedPicturesBecomeTexturesABudgetOfPixelsAFrame) {
 // A picture larger than a frame's share goes to its texture in bands of rows over several frames
 // (800 x 700 = 560,000 pixels: rows 0-326, 327-653, 654-699), is in the cache only once whole,
 // and shows every band in its place.
-// Its texture is made as the preload starts, in the frame that builds the screen: making it
-// fills its whole size at once, the one cost no band can share.
 TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     fw::Image picture(800, 700);
     for (int y = 0; y < 700; ++y) {
@@ -241,15 +239,15 @@ TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     auto* cache = fw::TextureCache::getInstance();
     const size_t texturesBefore = renderer.liveTextureCount();
     fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({"tall.png"});
-    EXPECT_EQ(renderer.liveTextureCount(), texturesBefore + 1) << "made as the preload starts";
-    int framesMakingTextures = 0;
+    int framesUnderWay = 0;
     for (int frame = 0; frame < 5000 && !preload->isDone(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stepFrames(1);
-        framesMakingTextures += renderer.liveTextureCount() != texturesBefore + 1;
+        const bool made = renderer.liveTextureCount() > texturesBefore;
+        if (made && cache->getTextureForKey("tall.png") == nullptr) ++framesUnderWay;
     }
     ASSERT_TRUE(preload->isDone());
-    EXPECT_EQ(framesMakingTextures, 0) << "the bands go into the texture made ahead";
+    EXPECT_EQ(framesUnderWay, 2) << "three bands: the texture is whole after the third";
     const size_t decodes = cache->getDecodeCount();
     fw::Sprite* sprite = fw::Sprite::create("tall.png");
     sprite->setPosition(667, 375);
@@ -261,6 +259,29 @@ TEST_F(SpriteTest, APictureLargerThanAFramesShareIsSentInBandsAndCachedWhole) {
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 10), kBlue));    // row 360, second band
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 300), kBlue));   // row 650, second band
     EXPECT_TRUE(near(pixelAt(frame, 667, 375 - 340), kGreen));  // row 690, third band
+}
+
+// A screen built ahead of its frames has such a picture's texture made as the preload starts,
+// while it is built: making it fills its whole size at once, the one cost no band can share.
+TEST_F(SpriteTest, ALargePictureMadeNowHasItsTextureBeforeTheFramesThatSendItsBands) {
+    writeImage("tall.png", fw::Image(800, 700, kBlue));
+    fw::Renderer& renderer = fw::Renderer::current();
+    const size_t texturesBefore = renderer.liveTextureCount();
+    fw::RefPtr<fw::ResourcePreload> preload =
+        fw::ResourcePreload::create({"tall.png"}, fw::ResourcePreload::LargeTextures::MadeNow);
+    EXPECT_EQ(renderer.liveTextureCount(), texturesBefore + 1) << "made as the preload starts";
+    int framesMakingTextures = 0;
+    for (int frame = 0; frame < 5000 && !preload->isDone(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stepFrames(1);
+        framesMakingTextures += renderer.liveTextureCount() != texturesBefore + 1;
+    }
+    ASSERT_TRUE(preload->isDone());
+    EXPECT_EQ(framesMakingTextures, 0) << "the bands go into the texture made ahead";
+    fw::Sprite* sprite = fw::Sprite::create("tall.png");
+    sprite->setPosition(667, 375);
+    scene->addChild(sprite);
+    EXPECT_TRUE(near(pixelAt(drawRunningScene(), 667, 375 - 340), kBlue));  // the last band
 }
 
 // A picture whose file is no PNG, or whose header gives a side longer than any picture of the
@@ -275,7 +296,8 @@ TEST_F(SpriteTest, APictureWithoutABelievablePngHeaderGetsItsTextureWhenItArrive
     fw::Renderer& renderer = fw::Renderer::current();
     for (const char* picture : {"wide.bmp", "long.png"}) {
         const size_t texturesBefore = renderer.liveTextureCount();
-        fw::RefPtr<fw::ResourcePreload> preload = fw::ResourcePreload::create({picture});
+        fw::RefPtr<fw::ResourcePreload> preload =
+            fw::ResourcePreload::create({picture}, fw::ResourcePreload::LargeTextures::MadeNow);
         EXPECT_EQ(renderer.liveTextureCount(), texturesBefore) << picture;
         preload->finishNow();
         EXPECT_NE(fw::TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture;

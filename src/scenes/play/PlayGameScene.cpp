@@ -141,7 +141,8 @@ fw::Scene* PlayGameScene::createScene(ChapterData* chapter) {
 
 bool PlayGameScene::init() {
     if (!fw::Layer::init()) return false;
-    _preload = fw::ResourcePreload::create(kPreloadedPictures);
+    _preload = fw::ResourcePreload::create(kPreloadedPictures,
+                                           fw::ResourcePreload::LargeTextures::MadeNow);
     fw::BitmapFontCache::getInstance()->getFont(kBigFont);
     _themePicture = themePictureOfPlayer();
     fw::TextureCache::getInstance()->addImage(_themePicture);
