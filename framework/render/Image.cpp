@@ -13,6 +13,22 @@
 namespace fw {
 namespace {
 
+// The game's own pictures are PNG, a player's photo PNG or JPEG: a file is decoded as the one of
+// the two its first bytes say it is, and anything else is refused, rather than handed to
+// whichever decoder its contents ask for (SVG, TGA, XCF, ...) from a file that only has a
+// picture's name.
+SDL_Surface* decodePicture(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    const char* type = IMG_isPNG(file) ? "PNG" : (IMG_isJPG(file) ? "JPG" : nullptr);
+    if (type == nullptr) {
+        SDL_RWclose(file);
+        SDL_SetError("not a PNG or JPEG picture");
+        return nullptr;
+    }
+    return IMG_LoadTyped_RW(file, 1, type);
+}
+
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 // A palette or a colour key becomes alpha only through a surface conversion; any other format
@@ -71,7 +87,7 @@ Image::Image(int width, int height, Color4B fill) : _width(width), _height(heigh
 }
 
 bool Image::loadFile(const std::string& fullPath) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    SDL_Surface* surface = decodePicture(fullPath);
     if (surface == nullptr) {
         Log::warning("image", "cannot read picture \"" + fullPath + "\": " + IMG_GetError());
         return false;

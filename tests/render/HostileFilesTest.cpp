@@ -1,6 +1,9 @@
-// Fonts, sprite sheets and particle descriptions with values no real file has: lines and frames
-// out of range are left out with one warning, an absurd particle count is clamped, and files
-// beyond their size cap are not read at all. Nothing of it may crash or overflow.
+// Fonts, sprite sheets, particle descriptions and pictures with values no real file has: lines
+// and frames out of range are left out with one warning, an absurd particle count is clamped,
+// files beyond their size cap are not read at all, and a picture that is neither PNG nor JPEG is
+// refused whatever its name. Nothing of it may crash or overflow.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +33,31 @@ constexpr const char* kFontHead =
     "common lineHeight=24 base=18 scaleW=64 scaleH=32 pages=1\n"
     "page id=0 file=\"page.png\"\n"
     "char id=65 x=0 y=0 width=10 height=12 xoffset=0 yoffset=2 xadvance=11 page=0\n";
+
+// A picture is decoded only as the PNG or JPEG its first bytes say it is: a file with a
+// picture's name but another format's contents (a drawing in SVG, a bitmap) reaches no decoder
+// of that format. A player's photo in JPEG still loads.
+TEST_F(HostileFilesTest, APictureThatIsNeitherPngNorJpegIsRefusedWhateverItsName) {
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(photo, nullptr);
+    SDL_FillRect(photo, nullptr, SDL_MapRGBA(photo->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SaveJPG(photo, dataDirectory().file("photo.jpg").c_str(), 90), 0);
+    ASSERT_EQ(SDL_SaveBMP(photo, dataDirectory().file("bitmap.png").c_str()), 0);
+    SDL_FreeSurface(photo);
+    writeText("drawing.png",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+              "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>");
+    fw::Image image;
+    EXPECT_TRUE(image.loadFile(dataDirectory().file("photo.jpg")));
+    EXPECT_EQ(image.width(), 8);
+    for (const char* refused : {"drawing.png", "bitmap.png"}) {
+        LogCapture log;
+        EXPECT_FALSE(image.loadFile(dataDirectory().file(refused))) << refused;
+        ASSERT_EQ(log.warnings().size(), 1u) << refused;
+        EXPECT_NE(log.warnings()[0].message.find("not a PNG or JPEG"), std::string::npos)
+            << log.warnings()[0].message;
+    }
+}
 
 TEST_F(HostileFilesTest, FontLinesOutOfRangeAreLeftOutWithOneWarning) {
     writeText("hostile.fnt", std::string(kFontHead) +

@@ -1,6 +1,7 @@
 // Sprites: whole pictures, sheet frames (trimmed, stored turned), re-initialisation, missing files,
 // pictures decoded ahead.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,17 +285,17 @@ TEST_F(SpriteTest, ALargePictureMadeNowHasItsTextureBeforeTheFramesThatSendItsBa
     EXPECT_TRUE(near(pixelAt(drawRunningScene(), 667, 375 - 340), kBlue));  // the last band
 }
 
-// A picture whose file is no PNG, or whose header gives a side longer than any picture of the
-// game, gets no texture ahead: it is made when the picture arrives.
+// A picture whose file is no PNG (a photo in JPEG), or whose header gives a side longer than
+// any picture of the game, gets no texture ahead: it is made when the picture arrives.
 TEST_F(SpriteTest, APictureWithoutABelievablePngHeaderGetsItsTextureWhenItArrives) {
-    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 800, 700, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(bitmap, nullptr);
-    SDL_FillRect(bitmap, nullptr, SDL_MapRGBA(bitmap->format, 0, 0, 255, 255));
-    ASSERT_EQ(SDL_SaveBMP(bitmap, dataDirectory().file("wide.bmp").c_str()), 0);
-    SDL_FreeSurface(bitmap);
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 800, 700, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(photo, nullptr);
+    SDL_FillRect(photo, nullptr, SDL_MapRGBA(photo->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SaveJPG(photo, dataDirectory().file("wide.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(photo);
     writeImage("long.png", fw::Image(8193, 40, kBlue));
     fw::Renderer& renderer = fw::Renderer::current();
-    for (const char* picture : {"wide.bmp", "long.png"}) {
+    for (const char* picture : {"wide.jpg", "long.png"}) {
         const size_t texturesBefore = renderer.liveTextureCount();
         fw::RefPtr<fw::ResourcePreload> preload =
             fw::ResourcePreload::create({picture}, fw::ResourcePreload::LargeTextures::MadeNow);
