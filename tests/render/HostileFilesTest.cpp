@@ -2,8 +2,6 @@
 // and frames out of range are left out with one warning, an absurd particle count is clamped,
 // files beyond their size cap are not read at all, and a picture that is neither PNG nor JPEG is
 // refused whatever its name. Nothing of it may crash or overflow.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,12 +36,9 @@ constexpr const char* kFontHead =
 // picture's name but another format's contents (a drawing in SVG, a bitmap) reaches no decoder
 // of that format. A player's photo in JPEG still loads.
 TEST_F(HostileFilesTest, APictureThatIsNeitherPngNorJpegIsRefusedWhateverItsName) {
-    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(photo, nullptr);
-    SDL_FillRect(photo, nullptr, SDL_MapRGBA(photo->format, 0, 0, 255, 255));
-    ASSERT_EQ(IMG_SaveJPG(photo, dataDirectory().file("photo.jpg").c_str(), 90), 0);
-    ASSERT_EQ(SDL_SaveBMP(photo, dataDirectory().file("bitmap.png").c_str()), 0);
-    SDL_FreeSurface(photo);
+    constexpr fw::Color4B kBlue{0, 0, 255, 255};
+    ASSERT_TRUE(writeOtherFormat(OtherFormat::Jpeg, "photo.jpg", 8, 8, kBlue));
+    ASSERT_TRUE(writeOtherFormat(OtherFormat::Bitmap, "bitmap.png", 8, 8, kBlue));
     writeText("drawing.png",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
               "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>");

@@ -2,6 +2,9 @@
 #include "RenderTest.h"
 #include "support/FrameCapture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -26,6 +29,20 @@ std::string RenderTest::writePicture(const std::string& name, int width, int hei
 std::string RenderTest::writeImage(const std::string& name, const fw::Image& image) {
     image.savePng(dataDirectory().path() + "/" + name);
     return name;
+}
+
+bool RenderTest::writeOtherFormat(OtherFormat format, const std::string& name, int width,
+                                  int height, fw::Color4B color) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return false;
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    const std::string path = dataDirectory().file(name);
+    const int written = format == OtherFormat::Jpeg ? IMG_SaveJPG(surface, path.c_str(), 90)
+                                                    : SDL_SaveBMP(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    return written == 0;
 }
 
 void RenderTest::writeText(const std::string& name, const std::string& text) {

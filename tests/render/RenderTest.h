@@ -28,6 +28,11 @@ protected:
     // Writes a picture of one colour (or an image) as PNG in the data directory; answers its name.
     std::string writePicture(const std::string& name, int width, int height, fw::Color4B color);
     std::string writeImage(const std::string& name, const fw::Image& image);
+    // Writes a picture of one colour in a format the game does not store its own pictures in
+    // (a photo's JPEG, or a bitmap), whatever the name says; false when it cannot be written.
+    enum class OtherFormat { Jpeg, Bitmap };
+    bool writeOtherFormat(OtherFormat format, const std::string& name, int width, int height,
+                          fw::Color4B color);
     void writeText(const std::string& name, const std::string& text);
 };
 

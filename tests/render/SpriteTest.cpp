@@ -1,7 +1,5 @@
 // Sprites: whole pictures, sheet frames (trimmed, stored turned), re-initialisation, missing files,
 // pictures decoded ahead.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -288,11 +286,7 @@ TEST_F(SpriteTest, ALargePictureMadeNowHasItsTextureBeforeTheFramesThatSendItsBa
 // A picture whose file is no PNG (a photo in JPEG), or whose header gives a side longer than
 // any picture of the game, gets no texture ahead: it is made when the picture arrives.
 TEST_F(SpriteTest, APictureWithoutABelievablePngHeaderGetsItsTextureWhenItArrives) {
-    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 800, 700, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(photo, nullptr);
-    SDL_FillRect(photo, nullptr, SDL_MapRGBA(photo->format, 0, 0, 255, 255));
-    ASSERT_EQ(IMG_SaveJPG(photo, dataDirectory().file("wide.jpg").c_str(), 90), 0);
-    SDL_FreeSurface(photo);
+    ASSERT_TRUE(writeOtherFormat(OtherFormat::Jpeg, "wide.jpg", 800, 700, kBlue));
     writeImage("long.png", fw::Image(8193, 40, kBlue));
     fw::Renderer& renderer = fw::Renderer::current();
     for (const char* picture : {"wide.jpg", "long.png"}) {
