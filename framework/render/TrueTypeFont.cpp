@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/base/Log.h"
+#include "framework/resources/BoundedFile.h"
 
 namespace fw {
 namespace {
@@ -40,8 +41,23 @@ Image imageOf(SDL_Surface* surface) {
     return packed;
 }
 
-TTF_Font* openTtf(const std::string& path, int pixelSize) {
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+// A font reads its file whole once: FreeType reads glyph outlines and tables as it needs them,
+// and from a file each of those reads is a seek and a read call (most of a size's first
+// drawing); from memory they are copies. The bytes are shared by the sizes and outlines of
+// one file.
+// nullptr, with `error` saying why, when the file cannot be read whole.
+std::shared_ptr<const std::string> fontFile(const std::string& path, std::string& error) {
+    static std::map<std::string, std::weak_ptr<const std::string>> files;
+    if (auto held = files[path].lock()) return held;
+    auto bytes = std::make_shared<std::string>();
+    if (!BoundedFile::read(path, BoundedFile::kDataFileLimit, *bytes, error)) return nullptr;
+    files[path] = bytes;
+    return bytes;
+}
+
+TTF_Font* openTtf(const std::string& bytes, int pixelSize) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return font;
 }
@@ -56,12 +72,14 @@ TrueTypeFont* TrueTypeFont::open(const std::string& fullPath, int pixelSize) {
         Log::warning("font", std::string("TTF_Init: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = openTtf(fullPath, pixelSize);
+    std::string error = "not a font";
+    std::shared_ptr<const std::string> file = fontFile(fullPath, error);
+    TTF_Font* font = file != nullptr ? openTtf(*file, pixelSize) : nullptr;
     if (font == nullptr) {
-        Log::warning("font", "cannot open font \"" + fullPath + "\"");
+        Log::warning("font", "cannot open font \"" + fullPath + "\": " + error);
         return nullptr;
     }
-    auto* opened = new TrueTypeFont(font, fullPath, pixelSize);
+    auto* opened = new TrueTypeFont(font, std::move(file), pixelSize);
     fonts[key].reset(opened);
     return opened;
 }
@@ -82,7 +100,7 @@ TrueTypeFont::~TrueTypeFont() {
 void* TrueTypeFont::outlinedFont(int outlineWidth) const {
     const auto found = _outlined.find(outlineWidth);
     if (found != _outlined.end()) return found->second;
-    TTF_Font* font = openTtf(_path, _pixelSize);
+    TTF_Font* font = openTtf(*_file, _pixelSize);
     if (font != nullptr) TTF_SetFontOutline(font, outlineWidth);
     _outlined[outlineWidth] = font;
     return font;

@@ -1,10 +1,12 @@
 // A TrueType font at one pixel size, opened with SDL2_ttf: it measures lines of UTF-8 text and
-// renders them into pictures, with an outline of a given width and colour. Fonts stay open,
+// renders them into pictures, with an outline of a given width and colour. A font file is read
+// whole (at most the data-file limit) and its fonts read from memory. Fonts stay open,
 // shared by every label of the same file and size, until closeAll(). Each outline width has a
 // font of its own, so that no glyph cache is flushed by switching outlines between renders.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -35,13 +37,14 @@ public:
     void warm(int outlineWidth) const;
 
 private:
-    TrueTypeFont(void* font, std::string path, int pixelSize)
-        : _font(font), _path(std::move(path)), _pixelSize(pixelSize) {}
+    TrueTypeFont(void* font, std::shared_ptr<const std::string> file, int pixelSize)
+        : _font(font), _file(std::move(file)), _pixelSize(pixelSize) {}
     // The font drawing outlines of this width, opened on first use; nullptr when it cannot be.
     void* outlinedFont(int outlineWidth) const;
 
     void* _font;  // TTF_Font
-    std::string _path;
+    // The font file's bytes, which its TTF_Fonts read from until they close.
+    std::shared_ptr<const std::string> _file;
     int _pixelSize;
     mutable std::map<int, void*> _outlined;  // TTF_Font by outline width
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "RenderTest.h"
+#include "framework/render/TrueTypeFont.h"
 #include "framework/resources/BitmapFont.h"
 #include "framework/resources/BoundedFile.h"
 #include "framework/resources/FileUtils.h"
@@ -158,6 +159,13 @@ TEST_F(HostileFilesTest, FilesBeyondTheirSizeCapAreRefused) {
     std::filesystem::resize_file(big, fw::BoundedFile::kDataFileLimit);
     EXPECT_EQ(fw::FileUtils::getInstance()->getStringFromFile("big.plist").size(),
               fw::BoundedFile::kDataFileLimit);
+    // A font is read whole too, under the same cap.
+    const std::string bigFont = dataDirectory().file("big.ttf");
+    std::filesystem::rename(big, bigFont);
+    std::filesystem::resize_file(bigFont, fw::BoundedFile::kDataFileLimit + 1);
+    EXPECT_EQ(fw::TrueTypeFont::open(bigFont, 20), nullptr);
+    ASSERT_EQ(log.warnings().size(), 2u);
+    EXPECT_NE(log.warnings()[1].message.find("is larger than 4194304 bytes"), std::string::npos);
 
     std::string text, error;
     EXPECT_FALSE(

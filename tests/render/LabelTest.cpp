@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "RenderTest.h"
 #include "WarningLog.h"
@@ -10,6 +11,7 @@
 #include "framework/render/TrueTypeFont.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
+#include "support/TempDirectory.h"
 
 namespace fwtest {
 namespace {
@@ -134,6 +136,29 @@ TEST_F(LabelTest, OutlinedAndPlainRendersOfOneFontDoNotDisturbEachOther) {
     fw::TrueTypeFont::closeAll();
     EXPECT_TRUE(samePicture(render(3), outlined));
     EXPECT_TRUE(samePicture(render(0), plain));
+}
+
+// A font file is read once and its sizes and outlines draw from those bytes: with the file
+// gone, a new outline and a new size of it still open and draw as the file drew.
+TEST_F(LabelTest, AFontDrawsFromTheBytesItReadWhenItsFileIsGone) {
+    TempDirectory folder;
+    const std::string copy = folder.file("copy.ttf");
+    std::filesystem::copy_file(kDejaVuSansBold, copy);
+    fw::TrueTypeFont* font = fw::TrueTypeFont::open(copy, 40);
+    ASSERT_NE(font, nullptr);
+    const fw::Image plain = font->renderLine("12:34", kRed, 0, kWhite);
+    std::filesystem::remove(copy);
+    fw::TrueTypeFont* original = fw::TrueTypeFont::open(kDejaVuSansBold, 40);
+    EXPECT_TRUE(samePicture(plain, original->renderLine("12:34", kRed, 0, kWhite)));
+    EXPECT_TRUE(samePicture(font->renderLine("12:34", kRed, 3, kWhite),
+                            original->renderLine("12:34", kRed, 3, kWhite)));
+    fw::TrueTypeFont* smaller = fw::TrueTypeFont::open(copy, 20);
+    ASSERT_NE(smaller, nullptr);
+    EXPECT_TRUE(
+        samePicture(smaller->renderLine("7", kRed, 1, kWhite),
+                    fw::TrueTypeFont::open(kDejaVuSansBold, 20)->renderLine("7", kRed, 1, kWhite)));
+    fw::TrueTypeFont::closeAll();
+    EXPECT_EQ(fw::TrueTypeFont::open(copy, 40), nullptr) << "closed fonts let their bytes go";
 }
 
 // A two-glyph bitmap font: 'A' a red 10 x 20 block, 'B' a blue one, advance 12, line 24;
