@@ -10,6 +10,7 @@
 
 #include "framework/base/Log.h"
 #include "framework/resources/BoundedFile.h"
+#include "framework/resources/MappedFile.h"
 
 namespace fw {
 namespace {
@@ -41,22 +42,22 @@ Image imageOf(SDL_Surface* surface) {
     return packed;
 }
 
-// A font reads its file whole once: FreeType reads glyph outlines and tables as it needs them,
-// and from a file each of those reads is a seek and a read call (most of a size's first
-// drawing); from memory they are copies. The bytes are shared by the sizes and outlines of
-// one file.
-// nullptr, with `error` saying why, when the file cannot be read whole.
-std::shared_ptr<const std::string> fontFile(const std::string& path, std::string& error) {
-    static std::map<std::string, std::weak_ptr<const std::string>> files;
+// A font's file is mapped into memory once: FreeType reads glyph outlines and tables as it needs
+// them, and from a file each of those reads is a seek and a read call (most of a size's first
+// drawing); from the mapping they are copies of the pages read. The mapping is shared by the
+// sizes and outlines of one file.
+// nullptr, with `error` saying why, when the file cannot be mapped.
+std::shared_ptr<const MappedFile> fontFile(const std::string& path, std::string& error) {
+    static std::map<std::string, std::weak_ptr<const MappedFile>> files;
     if (auto held = files[path].lock()) return held;
-    auto bytes = std::make_shared<std::string>();
-    if (!BoundedFile::read(path, BoundedFile::kDataFileLimit, *bytes, error)) return nullptr;
-    files[path] = bytes;
-    return bytes;
+    std::shared_ptr<const MappedFile> mapped =
+        MappedFile::open(path, BoundedFile::kDataFileLimit, error);
+    if (mapped != nullptr) files[path] = mapped;
+    return mapped;
 }
 
-TTF_Font* openTtf(const std::string& bytes, int pixelSize) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+TTF_Font* openTtf(const MappedFile& file, int pixelSize) {
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return font;
@@ -73,7 +74,7 @@ TrueTypeFont* TrueTypeFont::open(const std::string& fullPath, int pixelSize) {
         return nullptr;
     }
     std::string error = "not a font";
-    std::shared_ptr<const std::string> file = fontFile(fullPath, error);
+    std::shared_ptr<const MappedFile> file = fontFile(fullPath, error);
     TTF_Font* font = file != nullptr ? openTtf(*file, pixelSize) : nullptr;
     if (font == nullptr) {
         Log::warning("font", "cannot open font \"" + fullPath + "\": " + error);

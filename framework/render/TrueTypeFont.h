@@ -1,6 +1,6 @@
 // A TrueType font at one pixel size, opened with SDL2_ttf: it measures lines of UTF-8 text and
-// renders them into pictures, with an outline of a given width and colour. A font file is read
-// whole (at most the data-file limit) and its fonts read from memory. Fonts stay open,
+// renders them into pictures, with an outline of a given width and colour. A font file (at most
+// the data-file limit) is mapped into memory and its fonts read from there. Fonts stay open,
 // shared by every label of the same file and size, until closeAll(). Each outline width has a
 // font of its own, so that no glyph cache is flushed by switching outlines between renders.
 #pragma once
@@ -14,6 +14,8 @@
 #include "framework/render/Image.h"
 
 namespace fw {
+
+class MappedFile;
 
 class TrueTypeFont {
 public:
@@ -37,14 +39,14 @@ public:
     void warm(int outlineWidth) const;
 
 private:
-    TrueTypeFont(void* font, std::shared_ptr<const std::string> file, int pixelSize)
+    TrueTypeFont(void* font, std::shared_ptr<const MappedFile> file, int pixelSize)
         : _font(font), _file(std::move(file)), _pixelSize(pixelSize) {}
     // The font drawing outlines of this width, opened on first use; nullptr when it cannot be.
     void* outlinedFont(int outlineWidth) const;
 
     void* _font;  // TTF_Font
-    // The font file's bytes, which its TTF_Fonts read from until they close.
-    std::shared_ptr<const std::string> _file;
+    // The font file, which its TTF_Fonts read from until they close.
+    std::shared_ptr<const MappedFile> _file;
     int _pixelSize;
     mutable std::map<int, void*> _outlined;  // TTF_Font by outline width
 };

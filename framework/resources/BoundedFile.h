@@ -21,6 +21,8 @@ public:
     static bool read(const std::string& path, size_t limit, std::string& text, std::string& error);
     // True when the file is a regular file of at most `limit` bytes (else `error` says why).
     static bool fits(const std::string& path, size_t limit, std::string& error);
+    // The same for a file already open.
+    static bool fits(int fd, size_t limit, std::string& error);
 };
 
 }  // namespace fw

@@ -22,13 +22,13 @@ void ResourceCaches::destroyAll() {
     TrueTypeFont::closeAll();
 }
 
-void ResourceCaches::releaseUnused() {
+void ResourceCaches::releaseUnused(Heap heap) {
     SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     TextureCache::getInstance()->removeUnusedTextures();
 #if defined(__GLIBC__)
     // glibc keeps freed pages of its heaps resident until asked; other C libraries return them
     // on their own.
-    malloc_trim(0);
+    if (heap == Heap::Trimmed) malloc_trim(0);
 #endif
 }
 

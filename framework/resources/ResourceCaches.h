@@ -7,11 +7,17 @@ namespace fw {
 
 class ResourceCaches {
 public:
+    // Whether releasing what nothing uses also hands the heap's free pages back to the system.
+    // That walk of the heap takes a few milliseconds: a screen built a piece a frame, while
+    // the one before it plays on and holds its pictures, keeps the heap as it is and builds
+    // into its free room.
+    enum class Heap { Trimmed, Kept };
+
     static void destroyAll();
-    // Drops the sprite frames and textures nothing holds (frames of sheets in use stay) and hands
-    // the heap's free pages back to the system, so the next screen's pictures are decoded into
-    // the room the last screens left rather than beside what they kept.
-    static void releaseUnused();
+    // Drops the sprite frames and textures nothing holds (frames of sheets in use stay) and, when
+    // trimmed, hands the heap's free pages back to the system, so the next screen's pictures are
+    // decoded into the room the last screens left rather than beside what they kept.
+    static void releaseUnused(Heap heap = Heap::Trimmed);
 };
 
 }  // namespace fw

@@ -34,9 +34,12 @@ public:
     void drawThroughGrid(DrawContext& context, const Rect& area,
                          const std::function<void(DrawContext&)>& drawContent);
     void visit(DrawContext& context, const AffineTransform& parentToWorld) override;
+    // Makes the texture that drawing `area` through the grid needs, unless it has it already:
+    // a screen-sized texture's pixels are zeroed as it is made, so a screen built ahead makes
+    // it then rather than in its first frame. False when the area is empty.
+    bool prepareTarget(const Rect& area);
 
 private:
-    bool prepareTarget(const Rect& area);
     void drawTiles(DrawContext& context, const Rect& area);
 
     int _columns = 1;

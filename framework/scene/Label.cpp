@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "framework/base/Log.h"
@@ -327,11 +328,27 @@ void Label::placeGlyphs(const std::string& line, Vec2 pen) {
 }
 
 void Label::prepareAllUnder(Node* root) {
+    size_t next = 0;
+    prepareUnder(root, next, SIZE_MAX);
+}
+
+bool Label::prepareUnder(Node* root, size_t& next, size_t count) {
     std::vector<Node*> nodes;
     collectInDrawOrder(root, nodes);
+    size_t index = 0;
     for (Node* node : nodes) {
-        if (auto* label = dynamic_cast<Label*>(node)) label->prepareAhead();
+        auto* label = dynamic_cast<Label*>(node);
+        if (label == nullptr || index++ < next) continue;
+        if (count == 0) return false;
+        label->prepareAhead();
+        --count;
+        ++next;
     }
+    return true;
+}
+
+void Label::openAhead(const std::string& fontFile, float fontSize, int outlineWidth) {
+    if (TrueTypeFont* font = openFont(fontFile, fontSize)) font->warm(outlineWidth);
 }
 
 // A label with no text yet (one that shows a text only later in play) draws nothing now, but
@@ -339,7 +356,7 @@ void Label::prepareAllUnder(Node* root) {
 void Label::prepareAhead() {
     prepareToDraw();
     if (!_text.empty() || _bitmapFont || _fontFile.empty()) return;
-    if (TrueTypeFont* font = openFont(_fontFile, _fontSize)) font->warm(_outlineWidth);
+    openAhead(_fontFile, _fontSize, _outlineWidth);
 }
 
 void Label::draw(DrawContext& context, const AffineTransform& toWorld) {

@@ -75,6 +75,12 @@ public:
     // its texts as it is built, so that the frame only draws them; a label with no text yet
     // has its font draw a first glyph, the costly one, so that its later text draws quickly.
     static void prepareAllUnder(Node* root);
+    // The same, `count` labels at a time, for a screen built a piece a frame: prepares the
+    // labels from the `next`-th in draw order and moves `next` on; true once none is left.
+    static bool prepareUnder(Node* root, size_t& next, size_t count);
+    // Opens the TrueType font labels of this file, size and outline width will draw with, and
+    // draws a first glyph with it: for a screen built ahead, whose labels then open nothing.
+    static void openAhead(const std::string& fontFile, float fontSize, int outlineWidth);
 
     void draw(DrawContext& context, const AffineTransform& toWorld) override;
 

@@ -17,6 +17,7 @@ TransitionFadeTR* TransitionFadeTR::create(float duration, Scene* inScene) {
     auto* transition = new (std::nothrow) TransitionFadeTR();
     if (transition != nullptr && transition->initWithDuration(duration, inScene)) {
         transition->autorelease();
+        transition->makeGrid();
         return transition;
     }
     delete transition;
@@ -33,19 +34,27 @@ float TransitionFadeTR::getTileScale(int column, int row) const {
     return tileScaleAt(column, row, getProgress());
 }
 
+Rect TransitionFadeTR::screen() {
+    const Size size = Director::getInstance()->getWinSize();
+    return Rect(0, 0, size.width, size.height);
+}
+
+// The grid and its screen-sized texture are made with the transition, which is built with the
+// screen it leads to, not in its first frame.
+void TransitionFadeTR::makeGrid() {
+    _grid = GridNode::create(kColumns, kRows);
+    _grid->setTileScale([this](int column, int row) { return getTileScale(column, row); });
+    _grid->prepareTarget(screen());
+}
+
 void TransitionFadeTR::visit(DrawContext& context, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     if (Scene* in = getInScene()) in->visit(context, parentToWorld);
     Scene* out = getOutScene();
     if (out == nullptr) return;
-    if (!_grid) {
-        _grid = GridNode::create(kColumns, kRows);
-        _grid->setTileScale([this](int column, int row) { return getTileScale(column, row); });
-    }
-    const Size size = Director::getInstance()->getWinSize();
-    _grid->drawThroughGrid(
-        context, Rect(0, 0, size.width, size.height),
-        [out, &parentToWorld](DrawContext& inner) { out->visit(inner, parentToWorld); });
+    _grid->drawThroughGrid(context, screen(), [out, &parentToWorld](DrawContext& inner) {
+        out->visit(inner, parentToWorld);
+    });
 }
 
 }  // namespace fw

@@ -25,6 +25,9 @@ public:
     void visit(DrawContext& context, const AffineTransform& parentToWorld) override;
 
 private:
+    static Rect screen();
+    void makeGrid();
+
     RefPtr<GridNode> _grid;
 };
 

@@ -20,6 +20,7 @@ class Button : public Widget {
 public:
     // How much the normal picture grows while pressed when there is no pressed picture.
     static constexpr float kPressedZoom = 1.1f;
+    static constexpr float kDefaultTitleFontSize = 24;
 
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "",
@@ -75,7 +76,7 @@ private:
     bool _fixedSize = false;
     Look _look = Look::NORMAL;
     std::string _titleFont = kDefaultFont;
-    float _titleFontSize = 24;
+    float _titleFontSize = kDefaultTitleFontSize;
 };
 
 }  // namespace fw::ui

@@ -2,6 +2,8 @@
 #include "framework/ui/LayoutLoader.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "framework/base/CheckedNumber.h"
@@ -206,44 +208,58 @@ constexpr const char* kPictureKeys[] = {"picture",     "normal",      "selected"
                                         "disabled",    "bar",         "progress", "ball",
                                         "ballPressed", "ballDisabled"};
 
-void collectLayoutPictures(const std::string& layoutName, int nesting,
-                           std::vector<std::string>& found);
+// Calls `visit` with every node description of a layout, nested layouts' included (the
+// description of a nested layout itself is not visited), in document order.
+using Visit = std::function<void(const json::Value& description)>;
 
-void collectPictures(const json::Value& description, int level, int nesting,
-                     std::vector<std::string>& found) {
+void walkLayout(const std::string& layoutName, int nesting, const Visit& visit);
+
+void walkDescription(const json::Value& description, int level, int nesting, const Visit& visit) {
     if (level > LayoutLoader::kMaxDepth) return;
     if (json::text(description, "type") == "Layout") {
-        collectLayoutPictures(json::text(description, "layout"), nesting + 1, found);
-    } else if (json::text(description, "resType") != "frame") {
-        for (const char* key : kPictureKeys) {
-            const std::string picture = json::text(description, key);
-            if (!picture.empty()) found.push_back(picture);
-        }
+        walkLayout(json::text(description, "layout"), nesting + 1, visit);
+    } else {
+        visit(description);
     }
     const json::Value& stencil = json::object(description, "stencil");
-    if (!stencil.empty()) collectPictures(stencil, level + 1, nesting, found);
+    if (!stencil.empty()) walkDescription(stencil, level + 1, nesting, visit);
     for (const auto& child : json::array(description, "children"))
-        collectPictures(child, level + 1, nesting, found);
+        walkDescription(child, level + 1, nesting, visit);
 }
 
-void collectLayoutPictures(const std::string& layoutName, int nesting,
-                           std::vector<std::string>& found) {
+void walkLayout(const std::string& layoutName, int nesting, const Visit& visit) {
     json::Value document;
     if (nesting >= LayoutLoader::kMaxNesting || !readLayout(layoutName, document)) return;
-    collectPictures(json::object(document, "root"), 0, nesting, found);
+    walkDescription(json::object(document, "root"), 0, nesting, visit);
+}
+
+template <class T>
+void addOnce(std::vector<T>& found, T item) {
+    if (std::find(found.begin(), found.end(), item) == found.end())
+        found.push_back(std::move(item));
 }
 
 }  // namespace
 
 std::vector<std::string> LayoutLoader::picturesOf(const std::string& layoutName) {
     std::vector<std::string> found;
-    collectLayoutPictures(layoutName, 0, found);
-    std::vector<std::string> unique;
-    for (std::string& picture : found) {
-        if (std::find(unique.begin(), unique.end(), picture) == unique.end())
-            unique.push_back(std::move(picture));
-    }
-    return unique;
+    walkLayout(layoutName, 0, [&found](const json::Value& description) {
+        if (json::text(description, "resType") == "frame") return;
+        for (const char* key : kPictureKeys) {
+            std::string picture = json::text(description, key);
+            if (!picture.empty()) addOnce(found, std::move(picture));
+        }
+    });
+    return found;
+}
+
+std::vector<TextFont> LayoutLoader::fontsOf(const std::string& layoutName) {
+    std::vector<TextFont> found;
+    walkLayout(layoutName, 0, [&found](const json::Value& description) {
+        if (std::optional<TextFont> font = fontOfDescription(description))
+            addOnce(found, std::move(*font));
+    });
+    return found;
 }
 
 std::string LayoutLoader::layoutFileFor(const std::string& layoutName) {

@@ -10,6 +10,7 @@
 
 #include "framework/ui/LayoutRoot.h"
 #include "framework/ui/LayoutTimeline.h"
+#include "framework/ui/TextFont.h"
 
 namespace fw::ui {
 
@@ -26,6 +27,9 @@ public:
     // are not files and are left out), in document order without repeats: what a screen built
     // from it will decode, so that it can be decoded ahead.
     static std::vector<std::string> picturesOf(const std::string& layoutName);
+    // The TrueType fonts its text nodes draw in, nested layouts included, without repeats:
+    // what a screen built from it will open, so that they can be opened ahead.
+    static std::vector<TextFont> fontsOf(const std::string& layoutName);
     // The file a layout name stands for: "gamePlay.csb" -> "layouts/gamePlay.layout.json".
     static std::string layoutFileFor(const std::string& layoutName);
 };

@@ -54,18 +54,42 @@ Node* readSprite(const Value& d) {
     return Sprite::create();
 }
 
+int outlineWidthOf(const Value& d) {
+    const Value& outline = object(d, "outline");
+    return outline.empty() ? 0 : integer(outline, "width", 1);
+}
+
 void applyOutline(Label* label, const Value& d) {
     const Value& outline = object(d, "outline");
     if (outline.empty()) return;
-    label->enableOutline(color4(outline, "color", Color4B(255, 255, 255, 255)),
-                         integer(outline, "width", 1));
+    label->enableOutline(color4(outline, "color", Color4B(255, 255, 255, 255)), outlineWidthOf(d));
+}
+
+// The fonts the readers open, read from the description the same way for fontOfDescription.
+TextFont labelFont(const Value& d) {
+    return {text(d, "font"), float(number(d, "fontSize", 24)), outlineWidthOf(d)};
+}
+
+TextFont textFont(const Value& d) {
+    return {text(d, "font", Widget::kDefaultFont),
+            float(number(d, "fontSize", Widget::kDefaultFontSize)), outlineWidthOf(d)};
+}
+
+// A button has a title label once it is given a title or a title colour.
+std::optional<TextFont> titleFont(const Value& d) {
+    if (!has(d, "title") && !has(d, "titleColor")) return std::nullopt;
+    return TextFont{has(d, "titleFont") ? text(d, "titleFont") : Widget::kDefaultFont,
+                    has(d, "titleFontSize") ? float(number(d, "titleFontSize", 24))
+                                            : Button::kDefaultTitleFontSize,
+                    0};
 }
 
 Node* readLabel(const Value& d) {
-    Label* label = Label::createWithTTF(
-        text(d, "text"), text(d, "font"), float(number(d, "fontSize", 24)),
-        size(d, "dimensions", Size()), choiceOf(kHAlignments, d, "hAlign", TextHAlignment::LEFT),
-        choiceOf(kVAlignments, d, "vAlign", TextVAlignment::TOP));
+    const TextFont font = labelFont(d);
+    Label* label =
+        Label::createWithTTF(text(d, "text"), font.file, font.size, size(d, "dimensions", Size()),
+                             choiceOf(kHAlignments, d, "hAlign", TextHAlignment::LEFT),
+                             choiceOf(kVAlignments, d, "vAlign", TextVAlignment::TOP));
     if (label == nullptr) return nullptr;
     label->setTextColor(color4(d, "textColor", Color4B(255, 255, 255, 255)));
     applyOutline(label, d);
@@ -148,8 +172,10 @@ Widget* withWidgetFields(Widget* widget, const Value& d) {
 }
 
 void applyTitle(Button* button, const Value& d) {
-    if (has(d, "titleFont")) button->setTitleFontName(text(d, "titleFont"));
-    if (has(d, "titleFontSize")) button->setTitleFontSize(float(number(d, "titleFontSize", 24)));
+    const std::optional<TextFont> font = titleFont(d);
+    if (!font) return;
+    button->setTitleFontName(font->file);
+    button->setTitleFontSize(font->size);
     if (has(d, "titleColor")) button->setTitleColor(color3(d, "titleColor", Color3B::WHITE));
     if (has(d, "title")) button->setTitleText(text(d, "title"));
 }
@@ -191,8 +217,8 @@ Node* readScrollView(const Value& d) {
 }
 
 Node* readText(const Value& d) {
-    Text* widget = Text::create(text(d, "text"), text(d, "font", Widget::kDefaultFont),
-                                float(number(d, "fontSize", Widget::kDefaultFontSize)));
+    const TextFont font = textFont(d);
+    Text* widget = Text::create(text(d, "text"), font.file, font.size);
     if (widget == nullptr) return nullptr;
     widget->setTextColor(color4(d, "textColor", Color4B(255, 255, 255, 255)));
     applyOutline(widget->getVirtualRenderer(), d);
@@ -265,6 +291,19 @@ void applyCommonFields(Node* node, const Value& description) {
 NodeReader findNodeReader(const std::string& type) {
     const auto found = kReaders.find(type);
     return found == kReaders.end() ? nullptr : found->second;
+}
+
+std::optional<TextFont> fontOfDescription(const Value& description) {
+    using FontOf = std::optional<TextFont> (*)(const Value&);
+    static const std::unordered_map<std::string, FontOf> kFonts = {
+        {"Label", [](const Value& d) { return std::optional<TextFont>(labelFont(d)); }},
+        {"Text", [](const Value& d) { return std::optional<TextFont>(textFont(d)); }},
+        {"Button", titleFont}};
+    const auto found = kFonts.find(text(description, "type"));
+    std::optional<TextFont> font;
+    if (found != kFonts.end()) font = found->second(description);
+    if (font && font->file.empty()) font.reset();
+    return font;
 }
 
 }  // namespace fw::ui

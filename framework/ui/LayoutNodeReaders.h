@@ -3,9 +3,11 @@
 // then applies the fields every node shares and builds the children.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/ui/JsonFields.h"
+#include "framework/ui/TextFont.h"
 
 namespace fw {
 class Node;
@@ -21,5 +23,9 @@ void applyCommonFields(Node* node, const json::Value& description);
 
 // The reader of a type name, or nullptr for a type the table does not know.
 NodeReader findNodeReader(const std::string& type);
+
+// The TrueType font a node of this description draws its text in, as its reader opens it;
+// nothing for a node that draws no TrueType text.
+std::optional<TextFont> fontOfDescription(const json::Value& description);
 
 }  // namespace fw::ui

@@ -5,6 +5,7 @@
 #include "framework/resources/ResourceCaches.h"
 #include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Scene.h"
+#include "framework/scene/SceneInPieces.h"
 #include "popups/EarnPrompt.h"
 #include "popups/ExitGame.h"
 #include "popups/HeadIconScene.h"
@@ -69,7 +70,16 @@ fw::ResourcePreload* Navigator::preloadResult(const ChapterData* chapter) {
 }
 
 void Navigator::showResult() {
-    show(buildScreen([] { return ResultScene::createScene(); }));
+    show(resultInPieces()->finish());
+}
+
+std::unique_ptr<fw::SceneInPieces> Navigator::resultInPieces() {
+    std::unique_ptr<fw::SceneInPieces> result = ResultScene::createInPieces();
+    result->runFirst([] {
+        fw::ResourceCaches::releaseUnused(fw::ResourceCaches::Heap::Kept);
+        return true;
+    });
+    return result;
 }
 
 void Navigator::openShop(fw::Node* parent, ShopTab tab, int zOrder) {

@@ -3,12 +3,15 @@
 // Screens call it instead of including each other; only its .cpp knows the scene classes.
 #pragma once
 
+#include <memory>
+
 class ChapterData;
 
 namespace fw {
 class Node;
 class ResourcePreload;
 class Scene;
+class SceneInPieces;
 }  // namespace fw
 
 class Navigator {
@@ -27,6 +30,10 @@ public:
     static void showBet(ChapterData* chapter);
     static void showPlay(ChapterData* chapter);
     static void showResult();
+    // The result screen built a piece a frame from the next step on (what the screens before
+    // left unused let go first), for the play screen to build it while the round's end shows
+    // and show what finish() hands over.
+    static std::unique_ptr<fw::SceneInPieces> resultInPieces();
     // The result screen's pictures of this chapter, decoding on workers from now on (the
     // textures of the large ones made now); the result screen finds them while the preload
     // lives.

@@ -90,6 +90,10 @@ std::vector<std::string> TopBar::pictures() {
     return fw::ui::LayoutLoader::picturesOf(kLayoutName);
 }
 
+std::vector<fw::ui::TextFont> TopBar::fonts() {
+    return fw::ui::LayoutLoader::fontsOf(kLayoutName);
+}
+
 bool TopBar::init(Place place) {
     if (!fw::Node::init()) return false;
     _place = place;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/scene/Node.h"
+#include "framework/ui/TextFont.h"
 
 struct OperationResult;
 
@@ -48,6 +49,8 @@ public:
     static bool layoutHoldsRequiredParts();
     // The picture files a bar decodes, to decode them ahead.
     static std::vector<std::string> pictures();
+    // The TrueType fonts a bar opens, to open them ahead.
+    static std::vector<fw::ui::TextFont> fonts();
     // The loaded layout, and one of its parts by tag (nullptr when the layout failed to load).
     fw::Node* layout() const { return _layout; }
     fw::Node* part(int tag) const;

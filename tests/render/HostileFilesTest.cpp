@@ -159,7 +159,7 @@ TEST_F(HostileFilesTest, FilesBeyondTheirSizeCapAreRefused) {
     std::filesystem::resize_file(big, fw::BoundedFile::kDataFileLimit);
     EXPECT_EQ(fw::FileUtils::getInstance()->getStringFromFile("big.plist").size(),
               fw::BoundedFile::kDataFileLimit);
-    // A font is read whole too, under the same cap.
+    // A font is mapped whole, under the same cap.
     const std::string bigFont = dataDirectory().file("big.ttf");
     std::filesystem::rename(big, bigFont);
     std::filesystem::resize_file(bigFont, fw::BoundedFile::kDataFileLimit + 1);

@@ -138,9 +138,9 @@ TEST_F(LabelTest, OutlinedAndPlainRendersOfOneFontDoNotDisturbEachOther) {
     EXPECT_TRUE(samePicture(render(0), plain));
 }
 
-// A font file is read once and its sizes and outlines draw from those bytes: with the file
+// A font file is mapped once and its sizes and outlines draw from the mapping: with the file
 // gone, a new outline and a new size of it still open and draw as the file drew.
-TEST_F(LabelTest, AFontDrawsFromTheBytesItReadWhenItsFileIsGone) {
+TEST_F(LabelTest, AFontDrawsFromItsMappedFileWhenTheFileIsGone) {
     TempDirectory folder;
     const std::string copy = folder.file("copy.ttf");
     std::filesystem::copy_file(kDejaVuSansBold, copy);
@@ -158,7 +158,7 @@ TEST_F(LabelTest, AFontDrawsFromTheBytesItReadWhenItsFileIsGone) {
         samePicture(smaller->renderLine("7", kRed, 1, kWhite),
                     fw::TrueTypeFont::open(kDejaVuSansBold, 20)->renderLine("7", kRed, 1, kWhite)));
     fw::TrueTypeFont::closeAll();
-    EXPECT_EQ(fw::TrueTypeFont::open(copy, 40), nullptr) << "closed fonts let their bytes go";
+    EXPECT_EQ(fw::TrueTypeFont::open(copy, 40), nullptr) << "closed fonts let their file go";
 }
 
 // A two-glyph bitmap font: 'A' a red 10 x 20 block, 'B' a blue one, advance 12, line 24;

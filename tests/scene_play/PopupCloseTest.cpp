@@ -119,7 +119,7 @@ struct PopupCase {
 const PopupCase kPopups[] = {
     {"time offer, +10 s",
      [](PlayGameScene* play) {
-         return laidOver(play, TimeOfferPopup::create({[](int) {}, [] {}}));
+         return laidOver(play, TimeOfferPopup::create({[](int) {}, [] {}, [] {}}));
      },
      [](fw::Node* popup) { return controlTagged(popup, TimeOfferPopup::kTenSeconds); }},
     {"bonus over, +1 hour", openBonusOver,

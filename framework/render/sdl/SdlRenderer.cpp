@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "framework/base/Log.h"
 #include "framework/render/Image.h"
@@ -81,6 +82,8 @@ void SdlRenderer::destroyAllNow() {
     _textures.clear();
     _serials.clear();
     _freeHandles.clear();
+    if (_spareTarget != nullptr) SDL_DestroyTexture(_spareTarget);
+    _spareTarget = nullptr;
     if (_frameTexture != nullptr) SDL_DestroyTexture(_frameTexture);
     _frameTexture = nullptr;
     SDL_DestroyRenderer(_renderer);
@@ -145,8 +148,10 @@ void SdlRenderer::updateTextureRows(TextureHandle handle, int firstRow, int rowC
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {
     if (width <= 0 || height <= 0) return kNoTexture;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = takeSpareTarget(width, height);
+    if (texture == nullptr)
+        texture =
+            SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) {
         Log::warning("render", std::string("SDL_CreateTexture (target): ") + SDL_GetError());
         return kNoTexture;
@@ -159,10 +164,24 @@ TextureHandle SdlRenderer::createTarget(int width, int height) {
     return store(texture);
 }
 
+SDL_Texture* SdlRenderer::takeSpareTarget(int width, int height) {
+    int spareWidth = 0, spareHeight = 0;
+    if (_spareTarget == nullptr ||
+        SDL_QueryTexture(_spareTarget, nullptr, nullptr, &spareWidth, &spareHeight) != 0 ||
+        spareWidth != width || spareHeight != height)
+        return nullptr;
+    return std::exchange(_spareTarget, nullptr);
+}
+
 void SdlRenderer::destroyTexture(TextureHandle handle) {
     SDL_Texture* texture = textureFor(handle);
     if (texture == nullptr) return;
-    SDL_DestroyTexture(texture);
+    int access = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
+        access == SDL_TEXTUREACCESS_TARGET && SDL_GetRenderTarget(_renderer) != texture) {
+        std::swap(texture, _spareTarget);
+    }
+    if (texture != nullptr) SDL_DestroyTexture(texture);
     _textures[handle - 1] = nullptr;
     _serials[handle - 1] = 0;
     _freeHandles.push_back(handle);

@@ -92,6 +92,8 @@ private:
     void executeBeginTarget(TextureHandle target, const Rect& designArea);
     void executeEndTarget();
     // Draws the frame, all of it or only inside `area` (nullopt: all).
+    // The spare target when it has this size (it is then no longer spare), else nullptr.
+    SDL_Texture* takeSpareTarget(int width, int height);
     void replay(const FrameRecording& frame, const std::optional<Rect>& area);
     // Shows the frame, whole or (nullopt) only where it changed.
     void showFrame(const std::optional<std::vector<Rect>>& areas);
@@ -101,6 +103,10 @@ private:
     std::vector<SDL_Texture*> _textures;  // handle - 1 → texture (nullptr when free)
     std::vector<unsigned long> _serials;  // handle - 1 → which texture it holds
     std::vector<TextureHandle> _freeHandles;
+    // The last render target let go, kept for the next target of its size: a screen-sized
+    // target's pages are mapped and zeroed as it is made, milliseconds in the frame that makes
+    // it, and every transition between screens draws through one.
+    SDL_Texture* _spareTarget = nullptr;
     unsigned long _nextSerial = 1;
     Mapping _mapping{};
     Color4B _clearColor{0, 0, 0, 255};

@@ -32,6 +32,7 @@
 #include "framework/scene/GridNode.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/Scene.h"
+#include "framework/scene/SceneInPieces.h"
 #include "framework/scene/TransitionFadeTR.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/LayoutLoader.h"
@@ -397,6 +398,7 @@ void PlayGameScene::playWarnings(int seconds, int previous) {
 
 void PlayGameScene::roundOver() {
     GameSound::play("round_over.mp3");
+    buildResultAhead();
     popText("round over", 1.5f, 1.0f, 0.8f, [this] { DoGameLogic(); });
 }
 
@@ -406,16 +408,38 @@ void PlayGameScene::DoGameLogic() {
         openTimeOffer();
         return;
     }
-    Navigator::showResult();
+    handOverToResult();
+}
+
+// The result screen is built a piece a frame from the round's end on, through the round-over
+// text and the time offer, so that no frame builds all of it; it is settled only when shown.
+void PlayGameScene::buildResultAhead() {
+    if (_resultAhead) return;
+    _resultAhead = Navigator::resultInPieces();
+    schedule(
+        [this](float) {
+            if (!_resultAhead->step()) unschedule(kBuildResultKey);
+        },
+        0, kBuildResultKey);
+}
+
+void PlayGameScene::handOverToResult() {
+    unschedule(kBuildResultKey);
+    const std::unique_ptr<fw::SceneInPieces> result =
+        _resultAhead ? std::move(_resultAhead) : Navigator::resultInPieces();
+    Navigator::show(result->finish());
 }
 
 void PlayGameScene::openTimeOffer() {
     TimeOfferPopup::Screen screen{[this](int seconds) { PlayTimeAddAnim(seconds); },
-                                  [this] { readyGo(); }};
+                                  [this] { readyGo(); }, [this] { handOverToResult(); }};
     addChild(TimeOfferPopup::create(std::move(screen)), kPopupZOrder);
 }
 
+// Time was bought: the round goes on, and the result screen built for its end is let go.
 void PlayGameScene::readyGo() {
+    unschedule(kBuildResultKey);
+    _resultAhead.reset();
     runAction(fw::Sequence::create(
         fw::DelayTime::create(1.0f), fw::CallFunc::create([this] {
             popText("ready", 1.5f, 0.5f, 0, {});
@@ -596,7 +620,7 @@ void PlayGameScene::showResult(fw::Ref*) {
     GameSound::play(GameSound::kClose);
     engine().finishRound();
     User::Instance()->adPlace = 0;
-    Navigator::showResult();
+    handOverToResult();
 }
 
 // ---- clock animations and the bonus stars

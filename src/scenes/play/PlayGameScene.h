@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "config/ChapterData.h"
@@ -15,6 +16,7 @@
 #include "framework/base/RefPtr.h"
 #include "framework/resources/ResourcePreload.h"
 #include "framework/scene/Layer.h"
+#include "framework/scene/SceneInPieces.h"
 #include "scenes/play/CellNumberLabels.h"
 #include "scenes/play/CheckerDrawer.h"
 #include "scenes/play/PowerUpMeter.h"
@@ -119,6 +121,9 @@ private:
     void finishCountDown();
     void playWarnings(int seconds, int previous);
     void roundOver();
+    void buildResultAhead();
+    // Shows the result screen, finishing what was built of it ahead.
+    void handOverToResult();
     void popText(const std::string& text, float scale, float growSeconds, float wait,
                  std::function<void()> then);
     void showBallPicture();
@@ -138,6 +143,9 @@ private:
     // The result screen's pictures, decoding from the deal-in on, so that the screen that
     // follows the round is built without decoding.
     fw::RefPtr<fw::ResourcePreload> _resultPreload;
+    // The result screen, built a piece a frame from the round's end until it is shown.
+    std::unique_ptr<fw::SceneInPieces> _resultAhead;
+    static constexpr const char* kBuildResultKey = "buildResult";
     fw::RefPtr<ChapterData> _chapter;
     fw::Node* _cardPanel = nullptr;
     // Where the two-card panel has its left card, moved to the centre for a lone last card.

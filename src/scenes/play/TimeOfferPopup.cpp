@@ -35,7 +35,7 @@ bool TimeOfferPopup::init(Screen screen) {
         ->addClickEventListener([this](fw::Ref*) {
             if (!beginClosing()) return;
             GameSound::play(GameSound::kClose);
-            Navigator::showResult();
+            _screen.showResult();
         });
     PlayEffects::popIn(_panel);
     return true;

@@ -18,10 +18,12 @@ public:
     enum Tag { kTenSeconds = 1, kTwentySeconds = 2, kNoThanks = 3, kCoinsText = 4 };
 
     // What bought time does on the play screen: the clock's gain at once, then the round goes
-    // on once the popup is gone.
+    // on once the popup is gone; and how the play screen hands over to the result screen when
+    // the offer is declined.
     struct Screen {
         std::function<void(int seconds)> showTimeAdded;
         std::function<void()> goOn;
+        std::function<void()> showResult;
     };
 
     static TimeOfferPopup* create(Screen screen) {

@@ -19,11 +19,13 @@
 #include "framework/base/Director.h"
 #include "framework/base/EventDispatcher.h"
 #include "framework/base/EventListenerCustom.h"
+#include "framework/base/RefPtr.h"
 #include "framework/platform/SettingsScope.h"
 #include "framework/resources/SpriteFrameCache.h"
 #include "framework/scene/GridNode.h"
 #include "framework/scene/Label.h"
 #include "framework/scene/ProgressTimer.h"
+#include "framework/scene/SceneInPieces.h"
 #include "framework/scene/Sprite.h"
 #include "framework/scene/TransitionFadeTR.h"
 #include "framework/ui/Button.h"
@@ -131,12 +133,49 @@ double barPercent() {
 
 // ---- creation and set-up --------------------------------------------------------------------
 
+const ResultScene::Piece ResultScene::kPieces[] = {
+    &ResultScene::openFonts,  &ResultScene::addSheet,         &ResultScene::buildTopBar,
+    &ResultScene::buildPanel, &ResultScene::buildPuzzleBoard, &ResultScene::prepareTexts};
+
 fw::Scene* ResultScene::createScene() {
-    fw::Scene* scene = fw::Scene::create();
+    return createInPieces()->finish();
+}
+
+std::unique_ptr<fw::SceneInPieces> ResultScene::createInPieces() {
+    // The layer in its grid in its scene, and the transition that will show them.
+    struct Screen {
+        fw::RefPtr<ResultScene> layer;
+        fw::RefPtr<fw::Scene> scene;
+        fw::RefPtr<fw::Scene> transition;
+    };
+    auto screen = std::make_shared<Screen>();
+    screen->layer = fw::create<ResultScene>();
+    screen->scene = fw::Scene::create();
     fw::GridNode* grid = fw::GridNode::create(kGridColumns, kGridRows);
-    grid->addChild(create());
-    scene->addChild(grid);
-    return fw::TransitionFadeTR::create(kTransitionSeconds, scene);
+    grid->addChild(screen->layer.get());
+    screen->scene->addChild(grid);
+    std::vector<fw::SceneInPieces::Piece> pieces;
+    pieces.emplace_back([screen] {
+        screen->transition = fw::TransitionFadeTR::create(kTransitionSeconds, screen->scene.get());
+        return true;
+    });
+    for (Piece piece : kPieces)
+        pieces.emplace_back([screen, piece] { return (screen->layer.get()->*piece)(); });
+    return std::make_unique<fw::SceneInPieces>(std::move(pieces), [screen] {
+        screen->layer->begin();
+        return screen->transition.get();
+    });
+}
+
+ResultScene* ResultScene::create() {
+    ResultScene* layer = fw::create<ResultScene>();
+    if (layer == nullptr) return nullptr;
+    for (Piece piece : kPieces) {
+        while (!(layer->*piece)()) {
+        }
+    }
+    layer->begin();
+    return layer;
 }
 
 std::vector<std::string> ResultScene::pictures(const ChapterData* chapter) {
@@ -151,20 +190,46 @@ std::vector<std::string> ResultScene::pictures(const ChapterData* chapter) {
 }
 
 bool ResultScene::init() {
+    return Layer::init();
+}
+
+// Opening a font at a size costs up to a millisecond: one a piece, so that building the
+// layouts opens none.
+bool ResultScene::openFonts() {
+    if (!_fontsToOpen) {
+        _fontsToOpen = TopBar::fonts();
+        for (const std::string& layout : {std::string(kPanelLayout), puzzleLayoutOf(chapter())}) {
+            for (fw::ui::TextFont& font : fw::ui::LayoutLoader::fontsOf(layout))
+                _fontsToOpen->push_back(std::move(font));
+        }
+        return false;
+    }
+    if (_fontsToOpen->empty()) return true;
+    const fw::ui::TextFont& font = _fontsToOpen->back();
+    fw::Label::openAhead(font.file, font.size, font.outlineWidth);
+    _fontsToOpen->pop_back();
+    return _fontsToOpen->empty();
+}
+
+bool ResultScene::addSheet() {
+    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    return true;
+}
+
+// A label's first drawing costs from a tenth of a millisecond to over one: one a piece.
+bool ResultScene::prepareTexts() {
+    return fw::Label::prepareUnder(this, _textsPrepared, 1);
+}
+
+void ResultScene::begin() {
     CFunctionalManager::getInstance()->CacheVideoAds();
     CFunctionalManager::getInstance()->CacheAdvertise();
     User::Instance()->adReady = true;
     registerListeners();
-    fw::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    setUpTopBar();
-    setUpResultPanel();
     // The payout is computed and credited in one save; the labels show it as it is.
     ResultAwards::settleRound(engine());
-    fillPanelLabels();
-    onClick(panelNode(kToBetScene), [this](fw::Ref* sender) { backChapterBetScene(sender); });
-    onClick(panelNode(kToMap), [this](fw::Ref* sender) { backMainScene(sender); });
+    fillPayoutLabels();
     startTimeline();
-    return true;
 }
 
 ResultScene::~ResultScene() {
@@ -183,14 +248,15 @@ void ResultScene::registerListeners() {
         this);
 }
 
-void ResultScene::setUpTopBar() {
+bool ResultScene::buildTopBar() {
     topBar = TopBar::create(TopBar::Place::Away);
     addChild(topBar);
     if (chapter() != nullptr) topBar->showBackground(chapter()->bgName);
     topBar->setHomeAction([this] { backChapterBetScene(nullptr); });
+    return true;
 }
 
-void ResultScene::setUpResultPanel() {
+bool ResultScene::buildPanel() {
     resultPanel = loadLayout(kPanelLayout);
     const fw::Size window = fw::Director::getInstance()->getWinSize();
     resultPanel->setPosition(window.width / 2, window.height / 2 - 50);
@@ -198,10 +264,10 @@ void ResultScene::setUpResultPanel() {
     if (auto* picture = dynamic_cast<fw::ui::ImageView*>(panelNode(kPuzzlePicture))) {
         if (chapter() != nullptr) picture->loadTexture(chapter()->puzzleName);
     }
-    setUpPuzzleBoard();
+    return true;
 }
 
-void ResultScene::setUpPuzzleBoard() {
+bool ResultScene::buildPuzzleBoard() {
     puzzleBoard = loadLayout(puzzleLayoutOf(chapter()).c_str());
     // The board covers the picture: its place, and its size when the picture is scaled.
     if (fw::Node* picture = panelNode(kPuzzlePicture)) {
@@ -209,9 +275,14 @@ void ResultScene::setUpPuzzleBoard() {
         puzzleBoard->setScale(picture->getScaleX(), picture->getScaleY());
     }
     resultPanel->addChild(puzzleBoard);
-    if (chapter() == nullptr) return;
-    for (int index : chapter()->foundPieces)
-        hide(puzzleBoard->getChildByTag(index + 1));
+    if (chapter() != nullptr) {
+        for (int index : chapter()->foundPieces)
+            hide(puzzleBoard->getChildByTag(index + 1));
+    }
+    fillPanelLabels();
+    onClick(panelNode(kToBetScene), [this](fw::Ref* sender) { backChapterBetScene(sender); });
+    onClick(panelNode(kToMap), [this](fw::Ref* sender) { backMainScene(sender); });
+    return true;
 }
 
 void ResultScene::fillPanelLabels() {
@@ -224,6 +295,10 @@ void ResultScene::fillPanelLabels() {
                           ResultLabels::grouped(round != nullptr ? round->puzzleAward : 0));
     for (int tag = kWonChips; tag <= kWonExperience; ++tag)
         ResultLabels::setText(panelNode(tag), "0");
+}
+
+// What the payout decides: the tallies count up from 0, and the bingos of every round so far.
+void ResultScene::fillPayoutLabels() {
     flushAward();
     ResultLabels::setText(panelNode(kBingoTotal), std::to_string(engine().bingoCount));
 }

@@ -4,11 +4,14 @@
 // to the chapter's bet scene or to the map, settling on the way out whatever it has not shown.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ResultAwards.h"
 #include "framework/scene/Layer.h"
+#include "framework/ui/TextFont.h"
 
 class ChapterData;
 class TopBar;
@@ -16,6 +19,7 @@ class GameDataManager;
 namespace fw {
 class EventCustom;
 class Scene;
+class SceneInPieces;
 class Sprite;
 }  // namespace fw
 
@@ -28,9 +32,15 @@ public:
 
     // The result layer in a grid node in a new scene, behind the tiled fade from the top right.
     static fw::Scene* createScene();
+    // The same screen built a piece a frame, while the round's end still shows: the top bar,
+    // the panel with its puzzle board, then its texts drawn a few at a time. The payout is
+    // settled, and its tallies start counting, only when the scene is handed over to be shown.
+    static std::unique_ptr<fw::SceneInPieces> createInPieces();
     // The picture files the screen of this chapter's results decodes, to decode them ahead.
     static std::vector<std::string> pictures(const ChapterData* chapter);
-    static ResultScene* create() { return fw::create<ResultScene>(); }
+    // The layer alone, built and settled at once.
+    static ResultScene* create();
+    // The bare layer: the pieces build the rest.
     bool init() override;
     ~ResultScene() override;
 
@@ -54,12 +64,23 @@ public:
     bool rewardsSettled = false;
 
 private:
+    // The pieces the screen is built in, in order; each returns true when it is done.
+    using Piece = bool (ResultScene::*)();
+    static const Piece kPieces[];
+    bool openFonts();
+    bool addSheet();
+    bool buildTopBar();
+    bool buildPanel();
+    bool buildPuzzleBoard();
+    bool prepareTexts();
+    // What the screen does as it is shown: the host's caches, the listeners, the payout settled
+    // and counted, the timeline.
+    void begin();
+
     // Set-up.
     void registerListeners();
-    void setUpTopBar();
-    void setUpResultPanel();
-    void setUpPuzzleBoard();
     void fillPanelLabels();
+    void fillPayoutLabels();
     void startTimeline();
 
     // Animations.
@@ -80,6 +101,11 @@ private:
     GameDataManager& engine() const;
     ChapterData* chapter() const;
 
+    // The fonts the screen's layouts open, listed by the first font piece and opened one a
+    // piece, last first.
+    std::optional<std::vector<fw::ui::TextFont>> _fontsToOpen;
+    // The labels drawn ahead so far, in draw order.
+    size_t _textsPrepared = 0;
     // Set once an exit was taken: animations still under way then pay nothing more.
     bool _leaving = false;
     // The prize of the box on screen, drawn and not yet paid.
