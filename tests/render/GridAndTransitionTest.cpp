@@ -93,5 +93,26 @@ TEST_F(TransitionDrawTest, TheOutgoingScreenVanishesTileByTileTowardTheTopRight)
     EXPECT_TRUE(near(pixelAt(drawRunningScene(), 1330, 746), kSand));
 }
 
+// Each fade draws through a screen-sized target; the second takes the one the first let go, and
+// shows its own outgoing screen in it, not what the first left there.
+TEST_F(TransitionDrawTest, AFadeAfterAnotherDrawsItsOwnOutgoingScreen) {
+    fw::Scene* first = fw::Scene::create();
+    first->addChild(fw::LayerColor::create(kCoral));
+    runScene(first);
+    for (fw::Color4B incoming : {kSand, kCoral}) {
+        const fw::Color4B outgoing = incoming == kSand ? kCoral : kSand;
+        fw::Scene* next = fw::Scene::create();
+        next->addChild(fw::LayerColor::create(incoming));
+        fw::Director::getInstance()->replaceScene(fw::TransitionFadeTR::create(0.6f, next));
+        stepFrames(1);
+        stepSeconds(0.3);
+        const fw::Image frame = drawRunningScene();
+        EXPECT_TRUE(near(pixelAt(frame, 1334 - 40, 750 - 40), outgoing)) << "the last tile";
+        EXPECT_TRUE(near(pixelAt(frame, 40, 40), incoming)) << "the first tile is gone";
+        stepSeconds(0.4);
+        EXPECT_TRUE(near(pixelAt(drawRunningScene(), 1334 - 40, 750 - 40), incoming));
+    }
+}
+
 }  // namespace
 }  // namespace fwtest

@@ -2,6 +2,9 @@
 // clock's warnings, the end of the round with its one offer of more time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "PlaySceneTest.h"
 #include "config/ChapterData.h"
 #include "framework/base/Director.h"
@@ -14,7 +17,10 @@
 #include "scenes/map/GuideManager.h"
 #include "scenes/play/PlayGameScene.h"
 #include "scenes/play/TimeOfferPopup.h"
+#include "scenes/result/ResultLabels.h"
+#include "scenes/result/ResultScene.h"
 #include "support/RecordedAudio.h"
+#include "widgets/TopBar.h"
 
 namespace fwtest {
 namespace {
@@ -176,6 +182,17 @@ TEST_F(RoundFlowTest, TimeOfferBuysTenSecondsThenTheSecondTimeOutEndsTheRound) {
     EXPECT_EQ(timeOffer(), nullptr);
     stepFrames(2);
     EXPECT_TRUE(playScreenGone());
+    // The result screen built ahead at the first time-out was let go with the time bought: the
+    // one shown was built at the round's real end, and counts the coins paid for the time.
+    stepSeconds(1.5);
+    std::vector<fw::Node*> shown;
+    fw::Node::collectInDrawOrder(fw::Director::getInstance()->getRunningScene(), shown);
+    const auto result = std::find_if(shown.begin(), shown.end(), [](fw::Node* node) {
+        return dynamic_cast<ResultScene*>(node) != nullptr;
+    });
+    ASSERT_NE(result, shown.end());
+    EXPECT_EQ(ResultLabels::text(static_cast<ResultScene*>(*result)->topBar->part(TopBar::kCoins)),
+              "0");
 }
 
 TEST_F(RoundFlowTest, NoThanksGoesToTheResults) {

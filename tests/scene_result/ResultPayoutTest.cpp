@@ -7,6 +7,7 @@
 #include "framework/base/EventDispatcher.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/scene/Scene.h"
+#include "framework/scene/SceneInPieces.h"
 #include "framework/scene/TransitionFadeTR.h"
 #include "profile/User.h"
 #include "scenes/map/ChooseMissionScene.h"
@@ -138,6 +139,31 @@ TEST_F(ResultPayoutTest, AnimationsUnderWayPayNothingAfterLeaving) {
     EXPECT_EQ(chapter->puzzleCount, 1);
     stepSeconds(1.0);
     EXPECT_EQ(chapter->puzzleCount, 1);
+}
+
+// Built a piece a step, the screen pays nothing until it is handed over to be shown, and a
+// screen built and let go pays nothing at all; the one shown pays as the screen built at once.
+TEST_F(ResultPayoutTest, AScreenBuiltInPiecesPaysOnlyWhenItIsShown) {
+    finishRound(3, 2, {2, 3});
+    User* user = User::Instance();
+    const int chips = user->chips, coins = user->coins;
+    for (bool shown : {false, true}) {
+        std::unique_ptr<fw::SceneInPieces> pieces = ResultScene::createInPieces();
+        int steps = 0;
+        while (pieces->step())
+            ++steps;
+        EXPECT_GT(steps, 10) << "one font, layout or text a step";
+        EXPECT_EQ(user->chips, chips);
+        EXPECT_EQ(user->coins, coins);
+        if (!shown) continue;
+        fw::Scene* scene = pieces->finish();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(user->chips, chips + 110 * 1 + 110 * 1);
+        EXPECT_EQ(user->coins, coins + 110 * 60 + 110 * 120);
+        runScene(scene);
+        stepSeconds(0.6);
+    }
+    EXPECT_EQ(engine->bingoCount, 5);
 }
 
 TEST_F(ResultPayoutTest, TheSceneComesInBehindTheTiledFade) {

@@ -118,6 +118,26 @@ TEST_F(LayoutLoaderTest, ListsThePictureFilesALayoutNamesOnceEachNestedOnesInclu
     EXPECT_TRUE(LayoutLoader::picturesOf("nowhere.csb").empty());
 }
 
+// The fonts as the readers open them: a text's default font, a button's title only when it has
+// one, the outline widths, the nested layout's text; bitmap fonts are no TrueType fonts.
+TEST_F(LayoutLoaderTest, ListsTheTrueTypeFontsALayoutsTextsOpenNestedOnesIncluded) {
+    using fw::ui::TextFont;
+    const std::vector<TextFont> expected = {{"fonts/msyhbd.ttf", 30, 2},
+                                            {"fonts/ui.ttf", 30, 0},
+                                            {"fonts/ui.ttf", 20, 0},
+                                            {"res/harvest.ttf", 26, 1},
+                                            {"fonts/ui.ttf", 40, 0}};
+    const std::vector<TextFont> listed = LayoutLoader::fontsOf("every_kind.csb");
+    ASSERT_EQ(listed.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(listed[i].file, expected[i].file) << i;
+        EXPECT_EQ(listed[i].size, expected[i].size) << i;
+        EXPECT_EQ(listed[i].outlineWidth, expected[i].outlineWidth) << i;
+    }
+    EXPECT_TRUE(LayoutLoader::fontsOf("nests_itself.csb").empty());
+    EXPECT_TRUE(LayoutLoader::fontsOf("nowhere.csb").empty());
+}
+
 TEST_F(LayoutLoaderTest, MapsTheGamesLayoutNamesToLayoutFiles) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"gamePlay.csb", "layouts/gamePlay.layout.json"},
