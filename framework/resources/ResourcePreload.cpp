@@ -2,6 +2,11 @@
 #include "framework/resources/ResourcePreload.h"
 
 #include <SDL.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -183,11 +188,29 @@ void ResourcePreload::setDecodeBeforeGoingOn(bool wait) {
     g_decodeBeforeGoingOn = wait;
 }
 
+namespace {
+
+// Decoding runs beside the frames: where the workers and the main thread share fewer cores than
+// they are, the frames must not wait for a decode. A worker thread takes a lower priority for
+// itself (on Linux, and so Android, a thread's nice value is its own).
+void yieldToTheFrames() {
+#if defined(__linux__)
+    constexpr int kWorkerNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
+}
+
+}  // namespace
+
 void ResourcePreload::startWorkers() {
     const size_t count =
         std::min({kMaxWorkers, _pending, std::max<size_t>(1, std::thread::hardware_concurrency())});
-    for (size_t i = 0; i < count; ++i)
-        _workers.emplace_back([work = _work] { work->decodeAll(); });
+    for (size_t i = 0; i < count; ++i) {
+        _workers.emplace_back([work = _work] {
+            yieldToTheFrames();
+            work->decodeAll();
+        });
+    }
     Director::getInstance()->getScheduler()->schedule(
         [this](float) { g_frameShare.pixels += collect(g_frameShare.made(), kPixelsPerFrame); },
         this, 0, false, kCollectKey);
