@@ -8,9 +8,9 @@ namespace fw {
 class ResourceCaches {
 public:
     // Whether releasing what nothing uses also hands the heap's free pages back to the system.
-    // That walk of the heap takes a few milliseconds: a screen built a piece a frame, while
-    // the one before it plays on and holds its pictures, keeps the heap as it is and builds
-    // into its free room.
+    // That walk of the heap takes a few milliseconds, and every page handed back faults in
+    // afresh when the heap grows into it again: a screen whose first frames must stay short
+    // keeps the heap as it is and builds into its free room.
     enum class Heap { Trimmed, Kept };
 
     static void destroyAll();

@@ -27,10 +27,13 @@ void addTo(fw::Node* parent, fw::Node* child, int zOrder) {
 
 // A screen is built once what the screens before it left unused is gone: the pictures and
 // frames of the running screen stay, those of closed shops, prompts and earlier screens go,
-// so a screen change holds at most two screens' pictures whatever was visited before.
+// so a screen change holds at most two screens' pictures whatever was visited before. The
+// round's screens keep the heap's free pages (`Heap::Kept`): their first frames allocate their
+// texts and textures, and in a heap trimmed just before each of those faults fresh pages in.
 template <class Make>
-fw::Scene* buildScreen(Make make) {
-    fw::ResourceCaches::releaseUnused();
+fw::Scene* buildScreen(Make make,
+                       fw::ResourceCaches::Heap heap = fw::ResourceCaches::Heap::Trimmed) {
+    fw::ResourceCaches::releaseUnused(heap);
     return make();
 }
 
@@ -61,7 +64,8 @@ void Navigator::showBet(ChapterData* chapter) {
 }
 
 void Navigator::showPlay(ChapterData* chapter) {
-    show(buildScreen([chapter] { return PlayGameScene::createScene(chapter); }));
+    show(buildScreen([chapter] { return PlayGameScene::createScene(chapter); },
+                     fw::ResourceCaches::Heap::Kept));
 }
 
 fw::ResourcePreload* Navigator::preloadResult(const ChapterData* chapter) {
