@@ -21,8 +21,10 @@ namespace {
     return true;
 }();
 
-// Why the chapter's keys cannot be used, or "" when they can.
-std::string clashOf(const ChapterData& chapter, const std::vector<const ChapterData*>& others) {
+// Why the chapter's keys cannot be used, or "" when they can: `namedElsewhere(key)` says whether
+// another chapter names the key.
+template <class NamedElsewhere>
+std::string clashOf(const ChapterData& chapter, const NamedElsewhere& namedElsewhere) {
     std::string madeKey;
     const auto own = chapter.storeKeys(madeKey);
     for (auto key = own.begin(); key != own.end(); ++key) {
@@ -33,9 +35,7 @@ std::string clashOf(const ChapterData& chapter, const std::vector<const ChapterD
             return text;
         };
         if (ReservedKeys::contains(*key)) return quoted() + " is a profile key";
-        if (std::any_of(others.begin(), others.end(),
-                        [&key](const ChapterData* other) { return other->namesStoreKey(*key); }))
-            return quoted() + " is another chapter's key";
+        if (namedElsewhere(*key)) return quoted() + " is another chapter's key";
         if (std::find(own.begin(), key, *key) != key) return quoted() + " is named twice";
     }
     return "";
@@ -43,16 +43,39 @@ std::string clashOf(const ChapterData& chapter, const std::vector<const ChapterD
 
 }  // namespace
 
+void ChapterDataFactory::refreshKeyIndex() const {
+    const auto& dictionary = getDictionary();
+    auto entry = dictionary.begin();
+    size_t same = 0;
+    while (entry != dictionary.end() && same < _keys.records.size() &&
+           entry->second == _keys.records[same]) {
+        ++entry;
+        ++same;
+    }
+    if (same < _keys.records.size()) {
+        _keys = {};
+        entry = dictionary.begin();
+    }
+    for (; entry != dictionary.end(); ++entry) {
+        _keys.records.push_back(entry->second);
+        const auto* chapter = dynamic_cast<const ChapterData*>(entry->second.get());
+        if (chapter == nullptr) continue;
+        std::string madeKey;
+        for (std::string_view key : chapter->storeKeys(madeKey)) {
+            if (!key.empty()) _keys.owners.emplace(std::string(key), entry->first);
+        }
+    }
+}
+
 bool ChapterDataFactory::accepts(const Sample& record) const {
     const auto* chapter = dynamic_cast<const ChapterData*>(&record);
     if (chapter == nullptr) return true;
-    std::vector<const ChapterData*> others;
-    others.reserve(getDictionary().size());
-    for (const auto& [sid, other] : getDictionary()) {
-        const auto* otherChapter = dynamic_cast<const ChapterData*>(other.get());
-        if (sid != record.getSid() && otherChapter != nullptr) others.push_back(otherChapter);
-    }
-    const std::string clash = clashOf(*chapter, others);
+    refreshKeyIndex();
+    const auto namedElsewhere = [this, sid = record.getSid()](std::string_view key) {
+        const auto [first, last] = _keys.owners.equal_range(key);
+        return std::any_of(first, last, [sid](const auto& owner) { return owner.second != sid; });
+    };
+    const std::string clash = clashOf(*chapter, namedElsewhere);
     if (clash.empty()) return true;
     fw::Log::warning("ChapterDataFactory",
                      "chapter " + std::to_string(record.getSid()) + " refused: " + clash);

@@ -211,6 +211,21 @@ TEST_F(ChapterDataTest, AChapterNamingAProfileKeyOrAnotherChaptersKeyIsRefused) 
     EXPECT_EQ(stored(1)->puzzlepieceskey, "pp1b");
 }
 
+// The check follows the chapters the factory holds now: a key stays taken while its chapter is
+// kept, and is free again once the chapters are let go.
+TEST_F(ChapterDataTest, AKeyIsTakenOnlyWhileTheChapterNamingItIsKept) {
+    ChapterDataFactory::instance->getDictionary().clear();
+    fwtest::LogCapture log;
+    read(R"(<chapterDataFactory><chapterData id="1" jackpotkey="k"/></chapterDataFactory>)");
+    read(R"(<chapterDataFactory><chapterData id="2" jackpotkey="k"/></chapterDataFactory>)");
+    EXPECT_EQ(log.warningsWith("chapter 2 refused: \"k\" is another chapter's key"), 1);
+    ChapterDataFactory::instance->getDictionary().clear();
+    read(R"(<chapterDataFactory><chapterData id="2" jackpotkey="k"/></chapterDataFactory>)");
+    ASSERT_NE(stored(2), nullptr);
+    EXPECT_EQ(stored(2)->jackpotkey, "k");
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
 // Every key the profile saves is one a data file may not name.
 TEST_F(ChapterDataTest, EveryKeyTheProfileSavesIsReserved) {
     User::Instance()->saveUserData();
