@@ -2,7 +2,7 @@
 // clock's warnings, the end of the round with its one offer of more time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "PlaySceneTest.h"
@@ -52,6 +52,16 @@ protected:
     void pressOffer(int tag) {
         ASSERT_NE(timeOffer(), nullptr);
         tapNode(timeOffer()->getChildren().back()->getChildByTag(tag));
+    }
+    // The coins the result screen on show counts in its top bar, "" when none is shown.
+    std::string resultCoins() const {
+        std::vector<fw::Node*> shown;
+        fw::Node::collectInDrawOrder(fw::Director::getInstance()->getRunningScene(), shown);
+        for (fw::Node* node : shown) {
+            if (auto* result = dynamic_cast<ResultScene*>(node))
+                return ResultLabels::text(result->topBar->part(TopBar::kCoins));
+        }
+        return "";
     }
 };
 
@@ -185,22 +195,20 @@ TEST_F(RoundFlowTest, TimeOfferBuysTenSecondsThenTheSecondTimeOutEndsTheRound) {
     // The result screen built ahead at the first time-out was let go with the time bought: the
     // one shown was built at the round's real end, and counts the coins paid for the time.
     stepSeconds(1.5);
-    std::vector<fw::Node*> shown;
-    fw::Node::collectInDrawOrder(fw::Director::getInstance()->getRunningScene(), shown);
-    const auto result = std::find_if(shown.begin(), shown.end(), [](fw::Node* node) {
-        return dynamic_cast<ResultScene*>(node) != nullptr;
-    });
-    ASSERT_NE(result, shown.end());
-    EXPECT_EQ(ResultLabels::text(static_cast<ResultScene*>(*result)->topBar->part(TopBar::kCoins)),
-              "0");
+    EXPECT_EQ(resultCoins(), "0");
 }
 
 TEST_F(RoundFlowTest, NoThanksGoesToTheResults) {
     startRound(1);
     runOutOfTime();
+    // Coins bought in the shop while the offer is up: the result screen, built from the round's
+    // end, shows the coins as they are when it is shown.
+    User::Instance()->coins = 4321;
     pressOffer(TimeOfferPopup::kNoThanks);
     stepFrames(2);
     EXPECT_TRUE(playScreenGone());
+    stepSeconds(1.5);
+    EXPECT_EQ(resultCoins(), "4,321");
 }
 
 TEST_F(RoundFlowTest, PagesTurnWithMoreThanTwoCards) {

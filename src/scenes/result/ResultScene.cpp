@@ -226,6 +226,10 @@ void ResultScene::begin() {
     CFunctionalManager::getInstance()->CacheAdvertise();
     User::Instance()->adReady = true;
     registerListeners();
+    // The bar may have been built before a purchase during the time offer: it starts from the
+    // profile as it is now, before the payout.
+    topBar->writeCounters();
+    topBar->refresh();
     // The payout is computed and credited in one save; the labels show it as it is.
     ResultAwards::settleRound(engine());
     fillPayoutLabels();
