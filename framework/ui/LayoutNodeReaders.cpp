@@ -79,9 +79,7 @@ TextFont textFont(const Value& d) {
 std::optional<TextFont> titleFont(const Value& d) {
     if (!has(d, "title") && !has(d, "titleColor")) return std::nullopt;
     return TextFont{has(d, "titleFont") ? text(d, "titleFont") : Widget::kDefaultFont,
-                    has(d, "titleFontSize") ? float(number(d, "titleFontSize", 24))
-                                            : Button::kDefaultTitleFontSize,
-                    0};
+                    float(number(d, "titleFontSize", Button::kDefaultTitleFontSize)), 0};
 }
 
 Node* readLabel(const Value& d) {

@@ -154,28 +154,32 @@ std::unique_ptr<fw::SceneInPieces> ResultScene::createInPieces() {
     fw::GridNode* grid = fw::GridNode::create(kGridColumns, kGridRows);
     grid->addChild(screen->layer.get());
     screen->scene->addChild(grid);
-    std::vector<fw::SceneInPieces::Piece> pieces;
-    pieces.emplace_back([screen] {
+    std::vector<fw::SceneInPieces::Piece> pieces = piecesOf(screen->layer);
+    pieces.insert(pieces.begin(), [screen] {
         screen->transition = fw::TransitionFadeTR::create(kTransitionSeconds, screen->scene.get());
         return true;
     });
-    for (Piece piece : kPieces)
-        pieces.emplace_back([screen, piece] { return (screen->layer.get()->*piece)(); });
     return std::make_unique<fw::SceneInPieces>(std::move(pieces), [screen] {
         screen->layer->begin();
         return screen->transition.get();
     });
 }
 
+std::vector<fw::SceneInPieces::Piece> ResultScene::piecesOf(const fw::RefPtr<ResultScene>& layer) {
+    std::vector<fw::SceneInPieces::Piece> pieces;
+    for (Piece piece : kPieces)
+        pieces.emplace_back([layer, piece] { return (layer.get()->*piece)(); });
+    return pieces;
+}
+
 ResultScene* ResultScene::create() {
-    ResultScene* layer = fw::create<ResultScene>();
+    fw::RefPtr<ResultScene> layer = fw::create<ResultScene>();
     if (layer == nullptr) return nullptr;
-    for (Piece piece : kPieces) {
-        while (!(layer->*piece)()) {
-        }
-    }
-    layer->begin();
-    return layer;
+    fw::SceneInPieces(piecesOf(layer), [layer] {
+        layer->begin();
+        return nullptr;
+    }).finish();
+    return layer.get();
 }
 
 std::vector<std::string> ResultScene::pictures(const ChapterData* chapter) {

@@ -4,12 +4,14 @@
 // to the chapter's bet scene or to the map, settling on the way out whatever it has not shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ResultAwards.h"
+#include "framework/base/RefPtr.h"
 #include "framework/scene/Layer.h"
 #include "framework/ui/TextFont.h"
 
@@ -67,6 +69,8 @@ private:
     // The pieces the screen is built in, in order; each returns true when it is done.
     using Piece = bool (ResultScene::*)();
     static const Piece kPieces[];
+    // The pieces of `layer` as steps of a screen built in pieces (holding the layer).
+    static std::vector<std::function<bool()>> piecesOf(const fw::RefPtr<ResultScene>& layer);
     bool openFonts();
     bool addSheet();
     bool buildTopBar();
